@@ -1,0 +1,1 @@
+// Anchors the game library while subsystem folders fill up.
