@@ -1,0 +1,33 @@
+#pragma once
+// One mission: the event it counts, its target, costs and saved progress.
+// Field order is the save order ("descripttion" is the saved name).
+#include <memory>
+#include <string>
+
+#include "data/Cost.h"
+#include "data/IParsedObject.h"
+#include "data/MissionEnums.h"
+#include "data/MissionEvent.h"
+
+class Mission : public IParsedObject {
+public:
+    Mission() = default;
+    // The tracked event and the reward are copied; the skip cost is shared.
+    Mission(const MissionEvent& givenEvent, int givenID, int givenTargetCount, int givenAttemptsLimit,
+            CostPtr givenSkipCost, const Cost& givenReward, std::string givenTitle, std::string givenDescription);
+
+    int uid = 0;
+    MissionEventPtr trackedEvent;
+    int targetCount = 0;
+    int attemptsLimit = -1;  // -1: progress adds up over runs; 0 or more: reset at each run start
+    CostPtr skipCost;
+    std::string title;
+    std::string descripttion;
+    CostPtr reward;
+    int progressCounter = 0;
+    int attemptsCounter = 0;
+    bool isCompletedBySkip = false;
+    MissionStatus status = MissionStatus::Unstarted;
+};
+
+using MissionPtr = std::shared_ptr<Mission>;
