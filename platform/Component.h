@@ -30,6 +30,7 @@ class SceneObject;
 class Transform;
 class Collider;
 struct Collision;
+class FieldVisitor;
 
 class Component : public LifeTracked {
 public:
@@ -45,6 +46,11 @@ public:
     bool IsLive() const;
     bool IsDestroyed() const { return destroyed_; }
     bool HasStarted() const { return started_; }
+
+    // Configured values, as listed for scene files (see FieldVisitor.h).
+    virtual void VisitFields(FieldVisitor&) {}
+    // The type name scene files use; set by ComponentRegistry.
+    const std::string& TypeName() const { return typeName_; }
 
     // Lower runs earlier among the set-ups of one frame (the run manager uses -1000).
     virtual int SetUpOrder() const { return 0; }
@@ -92,6 +98,8 @@ private:
     bool destroyed_ = false;
     bool liveNotified_ = false;  // OnEnable was called and OnDisable not yet
     long order_ = 0;             // creation order, for stable iteration
+    std::string typeName_;
+    friend class ComponentRegistry;
 };
 
 }  // namespace engine

@@ -1,0 +1,31 @@
+#include <algorithm>
+
+#include "platform/FieldVisitor.h"
+
+namespace engine {
+
+float AnimationCurve::Evaluate(float time) const {
+    if (keys.empty()) return 0;
+    if (time <= keys.front().time) return keys.front().value;
+    if (time >= keys.back().time) return keys.back().value;
+    auto it = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& k) { return t < k.time; });
+    const Key& b = *it;
+    const Key& a = *(it - 1);
+    float span = b.time - a.time;
+    if (span <= 0) return b.value;
+    float t = (time - a.time) / span;
+    float t2 = t * t, t3 = t2 * t;
+    float h00 = 2 * t3 - 3 * t2 + 1, h10 = t3 - 2 * t2 + t, h01 = -2 * t3 + 3 * t2, h11 = t3 - t2;
+    return h00 * a.value + h10 * span * a.outTangent + h01 * b.value + h11 * span * b.inTangent;
+}
+
+AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
+    float slope = t1 == t0 ? 0 : (v1 - v0) / (t1 - t0);
+    return AnimationCurve{{{t0, v0, slope, slope}, {t1, v1, slope, slope}}};
+}
+
+AnimationCurve AnimationCurve::EaseInOut(float t0, float v0, float t1, float v1) {
+    return AnimationCurve{{{t0, v0, 0, 0}, {t1, v1, 0, 0}}};
+}
+
+}  // namespace engine
