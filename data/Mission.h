@@ -8,6 +8,7 @@
 #include "data/IParsedObject.h"
 #include "data/MissionEnums.h"
 #include "data/MissionEvent.h"
+#include "platform/Event.h"
 
 class Mission : public IParsedObject {
 public:
@@ -15,6 +16,20 @@ public:
     // The tracked event and the reward are copied; the skip cost is shared.
     Mission(const MissionEvent& givenEvent, int givenID, int givenTargetCount, int givenAttemptsLimit,
             CostPtr givenSkipCost, const Cost& givenReward, std::string givenTitle, std::string givenDescription);
+
+    // Raised when a mission becomes Completed: (mission, skipped). Not saved.
+    static engine::Event<Mission&, bool> MissionCompletedEvent;
+
+    // Progress (MissionProgress.cpp). Saving goes through the live missions manager.
+    void HandleEvent(const MissionEvent& givenEvent);
+    static bool MatchEvents(const MissionEvent* reference, const MissionEvent* givenEvent);
+    void UpdateStatus();
+    void MissionAccomplished(bool isSkipped);
+    void SkipMission() { MissionAccomplished(true); }
+    void ActivateMission();
+    void SetRewardCollected() { status = MissionStatus::RewardCollected; }
+    void MissionFailed();
+    void CountAttempt();
 
     int uid = 0;
     MissionEventPtr trackedEvent;

@@ -14,6 +14,22 @@
 
 class SportsCarData : public IParsedObject {
 public:
+    // Behaviour (SportsCarData.cpp). The income-timer operations read the
+    // local clock (LocalClock) and change memory only.
+    bool HasActiveUpgrade(CarCollectionUpgradesIDs upgradeID) const;
+    int GetSpawnWheitageForDistance(float givenDistance) const;
+    float GetCapturabilityWheitageForDistance(float givenDistance) const;
+    int GetRarity() const;
+    bool HasDoubleBonusActive() const { return doubleBonus; }
+    bool HasRaceActive() const { return raceMode; }
+    void StartRace();
+    void UpdateRaceProgress();
+    void HandleRaceDurationComplete() { raceMode = false; }
+    TimeSpan GetRaceTimeElapsed() const;
+    TimeSpan GetRaceTimeRemaining() const;
+    int CalculateIncome() const;
+    int CalculateCheatCost() const;
+
     int uid = 0;
     std::string name;
     std::string rarity;  // an int as text
