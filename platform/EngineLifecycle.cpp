@@ -89,7 +89,7 @@ void Engine::HierarchyActivationChanged(SceneObject* object, bool wasActive) {
     std::vector<Ref<Component>> comps;
     for (SceneObject* o : affected) {
         bool chainActive = true;
-        for (Transform* t = &o->transform(); t && t != object->transform().parent(); t = t->parent())
+        for (Transform* t = &o->transform(); t && t != &object->transform(); t = t->parent())
             if (!t->sceneObject().activeSelf_) chainActive = false;
         if (!chainActive) continue;
         for (auto& c : o->components_)
