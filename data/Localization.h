@@ -1,0 +1,25 @@
+#pragma once
+// The string table: display texts by key, read from "CSVs/AllStrings-EN"
+// (column 0 the key, column 1 the text). Init rebuilds it; every scene start
+// calls Init, other users call it only while GetInitCalled is false. A key
+// that stands on two lines keeps its first text. Main thread only.
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class Localization {
+public:
+    static void Init();
+    static bool GetInitCalled();
+
+    // The key's text with every "##" turned into a line feed; empty for a missing key.
+    static std::string GetText(const std::string& key);
+    // As above, then the bracketed placeholders ("[name]") filled in order of
+    // their first appearance: every occurrence of the i-th placeholder becomes
+    // arguments[i]. Placeholders without an argument stay as they are.
+    static std::string GetText(const std::string& key, const std::vector<std::string>& arguments);
+
+private:
+    static std::unordered_map<std::string, std::string> allStrings;
+    static bool initCalled;
+};
