@@ -7,10 +7,6 @@ namespace {
 
 class LocalizationTest : public TableFixture {
 protected:
-    void TearDown() override {
-        TableFixture::TearDown();
-        Localization::Init();  // back to the shipped table
-    }
     static void Load(const std::string& text) {
         SetTable("CSVs/AllStrings-EN", text);
         Localization::Init();
