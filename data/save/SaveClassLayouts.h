@@ -1,0 +1,34 @@
+#pragma once
+// The class records of the save file: for every saved class its record name
+// and its members with their binary types, in member order.
+#include <string>
+
+#include "data/save/NrbfDocument.h"
+
+namespace SaveClassLayouts {
+
+const NrbfClassInfo& GameState();
+const NrbfClassInfo& CurrencyManager();
+const NrbfClassInfo& CurrencyAccount();
+const NrbfClassInfo& SportsCarInventory();
+const NrbfClassInfo& SportsCarData();
+const NrbfClassInfo& CarCollectionUpgrade();
+const NrbfClassInfo& Cost();
+// One of the four clothing inventories, under its own class name.
+NrbfClassInfo ClothingInventory(const std::string& className);
+const NrbfClassInfo& ClothingItemData();
+const NrbfClassInfo& ConsumablesManager();
+const NrbfClassInfo& MissionsManager();
+const NrbfClassInfo& Mission();
+const NrbfClassInfo& MissionEvent();
+// The optional ints are described by the first object written: the plain
+// integer type where it has a value, the optional type where it has none.
+NrbfClassInfo MissionEventData(bool idHasValue, bool valueHasValue);
+const NrbfClassInfo& StatsManager();
+
+// A generic list of a game class, and of ints and floats.
+NrbfClassInfo ListOfGameClass(const std::string& elementClassName);
+const NrbfClassInfo& ListOfInt32();
+const NrbfClassInfo& ListOfSingle();
+
+}  // namespace SaveClassLayouts
