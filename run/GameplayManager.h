@@ -1,0 +1,242 @@
+#pragma once
+// The run manager: one per run scene "Gameplay", set up before every other
+// run component (SetUpOrder), publishing itself and the scene's managers in
+// the static registry below, which the other run components read at their own
+// set-up or later. Registry entries stay null for components the scene lacks;
+// calls to a missing one do nothing. Every frame while not paused it advances
+// the run clock, distance, score, difficulty, speed, cash values and the road
+// pattern. Main loop only.
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/FieldVisitor.h"
+#include "platform/Vector3.h"
+#include "run/CopChaseState.h"
+
+class PoolManager;
+class Character;
+class VehicleManager;
+class InputController;
+class Randomizer;
+class CopChase;
+class PostEffects;
+class IngameMenuController;
+class IngameTracker;
+class PatchGenerator;
+class InGameTutorial;
+namespace engine {
+class Camera;
+class Transform;
+}
+
+class GameplayManager : public engine::Component {
+public:
+    // Scene registry.
+    static GameplayManager* instance;
+    static PoolManager* poolManager;
+    static Character* character;
+    static VehicleManager* vehicleManager;
+    static InputController* inputController;
+    static engine::Transform* playerTransform;
+    static Randomizer* randomizer;
+    static CopChase* copChase;
+    static PostEffects* postEffects;
+    static IngameMenuController* ingameMenuController;
+    static IngameTracker* ingameTracker;
+    static engine::Camera* mainCamera;
+    static PatchGenerator* patchGenerator;
+    static InGameTutorial* inGameTutorial;
+
+    // Scene values (code defaults apply when the scene sets none).
+    int numLanes = 4;
+    float laneWidth = 7.3f;
+    engine::ObjectRef<engine::Transform> distanceMarker;
+    float headstartDistance = 4000;
+    int sportsCarCaptureIndex = 0;
+    float vehiclesModeDistance = 1000;
+    float patternWaitDistance = 200;
+    float obstaclesModeDistance = 1500;
+    float normalCopChaseDistance = 1000;
+    float policeBarValue = 0.9f;
+    float policeBarMaxWaitTime = 5;
+    bool tutorialMode = true;
+    engine::ObjectRef<engine::SceneObject> tutGroup;
+    engine::AnimationCurve elasticIn;
+    engine::AnimationCurve elasticOut;
+    float totalAggregateDistance = 200;
+
+    // Run state.
+    engine::Vector3 currentPlayerPosition;
+    bool dead = false;
+    bool almostDead = false;
+    bool gamePaused = false;
+    bool startedFromMenu = true;
+    bool pauseEnabled = false;
+    float difficulty = 0;
+    float gameSpeed = 1;
+    float copChaseAdditionalGameSpeed = 0;
+    int multiplier = 1;
+    float previousDistance = 0;
+    float floatDistanceTravelled = 0;
+    int distanceTravelled = 0;
+    float floatCurrentScore = 0;
+    int currentScore = 0;
+    float currentSessionLength = 0;
+    float currentDistanceMarkerSet = 500;
+    int numCashCollected = 0;
+    int singleCashCollectedValue = 5;
+    int cashPileCollectedValue = 20;
+    int cashBagCollectedValue = 50;
+    std::vector<int> mysteryBoxesCollected;
+    std::vector<int> capturedVehicleIDs;
+    bool headstartMode = false;
+    bool isCenterLaneClear = false;
+    bool isSportsCarLaneClear = false;
+    int numNitroCollectedRequired = 2;
+    int currentNitroCollected = 0;
+    int currentMode = 1;
+    float currentPatternDistance = 0;
+    int obstaclesPatternNumber = 0;
+    float policeBarWaitTime = 5;
+    CopChaseState copChaseState = CopChaseState::NotStarted;
+    float carCaptureCopChaseDuration = 17;
+    float carCaptureCopChaseTimeElapsed = 0;
+    bool carCaptureComplete = false;
+    bool isCarCaptureInProgress = false;
+    int inCaptureProgressVehicleID = -1;
+    bool isCarCaptureTutorial = false;
+    bool carCelebrations = false;
+    bool tutorialStartingMode = false;
+    bool shouldShowTutorialPauseMenu = false;
+    bool gameContinuedFromTutorialMode = false;
+    bool afterResumeCountdown = false;
+    bool specialLerpForTimeScale = false;
+    bool panelAnimating = true;
+    float playerHealth = 1;
+    std::string deathReason = "missed-jump";
+    bool justRevived = false;
+    int numContinueDone = 0;
+    bool continueFirstTime = true;
+    CopChaseState savedCopChaseState = CopChaseState::NotStarted;
+    bool deathCalled = false;
+    bool mysteryBoxScreenShowing = false;
+    bool missionsScreenShowing = false;
+    bool deathAfterCaptureTutorial = false;
+    int jumpsCount = -1;
+
+    void VisitFields(engine::FieldVisitor& v) override;
+    int SetUpOrder() const override { return -1000; }
+
+    // Small operations.
+    void SetDeathReason(const std::string& reason) { deathReason = reason; }
+    void SetAfterResumeCountdown(bool value) { afterResumeCountdown = value; }
+    void SetTutorialStartingMode(bool value) { tutorialStartingMode = value; }
+    void SetPlayerPositionVariable(float x, float y, float z) { currentPlayerPosition = {x, y, z}; }
+    void CashToZero();
+    void DisableHeadstartMode();
+
+    // Pausing and leaving the run.
+    void PauseButton();
+    void Resume();
+    void PauseGame();
+    void LerpTimeScaleToOne(float timeScaleValue);
+    void StopTimeScaleCoroutine() { StopSequence("ChangeTimeScale"); }
+    // The time-scale routine (started by name "ChangeTimeScale").
+    engine::Sequence ChangeTimeScale(float finalTimeScale);
+    void MainMenu(bool fromQuitButton);
+    void Restart();
+    void UpdateTutorialStage();
+    void MysteryBoxScreenDisabled() { mysteryBoxScreenShowing = false; }
+    void MissionsScreenPopupDisabled() { missionsScreenShowing = false; }
+
+    // Road pattern.
+    void SetPatternMode(int mode);
+    void PatternSwitcher();
+    int GetCurrentPattern() const { return currentMode; }
+    bool IsCurrentPatternNearEnd() const { return GetPlayerPositionZ() > currentPatternDistance - 150; }
+
+    // Getters.
+    int GetScore() const { return currentScore; }
+    float GetFloatCurrentScore() const { return floatCurrentScore; }
+    int GetCashCollected() const { return numCashCollected; }
+    bool GetStartedFromMenu() const { return startedFromMenu; }
+    bool GetTutorialMode() const { return tutorialMode; }
+    bool GetShouldShowTutorialPauseMenu() const { return shouldShowTutorialPauseMenu; }
+    float GetGameSpeed() const { return gameSpeed + copChaseAdditionalGameSpeed; }
+    float GetDifficulty() const { return difficulty; }
+    int GetNumLanes() const { return numLanes; }
+    float GetLaneWidth() const { return laneWidth; }
+    int GetMultiplier() const { return multiplier; }
+    bool GetAfterResumeCountdown() const { return afterResumeCountdown; }
+    float GetPlayerHealth() const { return playerHealth; }
+    bool GetJustRevived() const { return justRevived; }
+    bool GetIsCenterLaneClear() const { return isCenterLaneClear; }
+    bool GetIsSportsCarLaneClear() const { return isSportsCarLaneClear; }
+    float GetCurrentNitroPercentage() const;
+    const engine::AnimationCurve& GetElasticIn() const { return elasticIn; }
+    const engine::AnimationCurve& GetElasticOut() const { return elasticOut; }
+    bool GetHeadStartMode() const { return headstartMode; }
+    int GetHeadstartCount() const;
+    int GetCurrentSingleCashValue() const { return singleCashCollectedValue; }
+    int GetCashPileCollectedValue() const { return cashPileCollectedValue; }
+    int GetCashBagCollectedValue() const { return cashBagCollectedValue; }
+    const engine::Vector3& GetPlayerPosition() const { return currentPlayerPosition; }
+    float GetPlayerPositionZ() const { return currentPlayerPosition.z; }
+    CopChaseState GetCopChaseState() const { return copChaseState; }
+    int GetSportsCarCaptureIndex() const { return sportsCarCaptureIndex; }
+    bool GetCarCelebrations() const { return carCelebrations; }
+    bool GetIsCarCaptureInProgress() const { return isCarCaptureInProgress; }
+    int GetInCaptureProgressVehicleID() const { return inCaptureProgressVehicleID; }
+    int GetCapturedVehiclesCount() const { return static_cast<int>(capturedVehicleIDs.size()); }
+    bool GetGameContinuedFromTutorialMode() const { return gameContinuedFromTutorialMode; }
+    bool GetRacingMode() const { return false; }
+    bool GetRaceFinished() const { return false; }
+    bool GetIsIPhoneX() const { return false; }
+    bool GetIsNextSportsCarAvailableToCapture() const { return false; }
+    bool GetIsNextSportsCarAvailableToCaptureInGame() const { return false; }
+    float GetDistanceLeftRatio() const { return 1; }
+    float GetInGameDistanceLeftRatio() const { return 0; }
+    int GetTotalAggregateDistance() const { return static_cast<int>(totalAggregateDistance); }
+
+    // The marker's text for a distance.
+    static std::string DistanceMarkerText(int distance);
+
+protected:
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnLateUpdate() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
+
+private:
+    void SetUp();
+    void FillRegistry();
+    void StartPreRun();
+    void PlaceDistanceMarker(float distance);
+    void AdvanceFrame(float dt);
+    void AdvanceScore();
+    void UpdateCaptureHints(float dt);
+    void FeedTracker();
+    engine::Sequence SetCenterLaneAfterSomeTime(bool value);
+    engine::Sequence WaitBeforePausingApplication();
+
+    // Signals to the run's other components; nothing when one is missing.
+    void SignalTrafficLevel(int level);
+    void SignalObstacles(bool value);
+    void SignalRoadblock();
+    void StartRoad();
+    void TrackerRunStarted();
+    void FindTutorial();
+    void EndRiddenVehicleHeadstart();
+    void PublishCharacterPosition();
+    void TellInputPaused();
+    void PauseOnInterruption();
+    void ReportUserQuit();
+    void HandPoliceBarToFollowingCop();
+    bool CapturableCarWithinReach() const;
+
+    engine::ObjectRef<engine::SceneObject> carCaptureTutorialText;
+    engine::ObjectRef<engine::SceneObject> carCaptureTurorialEndText;
+};
