@@ -35,6 +35,7 @@ public:
 
 private:
     CurrencyAccount* Account(CurrencyType type) const;
+    CurrencyAccount* AccountToChange(CurrencyType type, const char* operation) const;
     void SaveToGameState();
 };
 

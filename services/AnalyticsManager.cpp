@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/SceneObject.h"
 #include "platform/services/AnalyticsStandIns.h"
 
 AnalyticsManager* AnalyticsManager::instance = nullptr;
@@ -14,6 +15,19 @@ AnalyticsManager::AnalyticsManager()
       attribution(&engine::AnalyticsStandIns::Attribution()) {}
 
 AnalyticsManager::~AnalyticsManager() {
+    if (instance == this) instance = nullptr;
+}
+
+void AnalyticsManager::OnCreate() {
+    engine::SceneObject::DontDestroyOnLoad(&sceneObject());
+    if (instance && instance != this) {
+        engine::SceneObject::Destroy(&sceneObject());
+        return;
+    }
+    instance = this;
+}
+
+void AnalyticsManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 

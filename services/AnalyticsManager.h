@@ -5,18 +5,21 @@
 // goes at once to the three services (engine analytics, mobile analytics,
 // install attribution), each in the value types it takes, and is remembered
 // as the last event. Main loop only.
+// A component on a persistent object of the first scene: the first one
+// becomes `instance`; a later copy destroys its own object.
 #include <optional>
 #include <string>
 
+#include "platform/Component.h"
 #include "platform/services/AnalyticsSink.h"
 #include "services/AnalyticsEventData.h"
 
-class AnalyticsManager {
+class AnalyticsManager : public engine::Component {
 public:
     static AnalyticsManager* instance;
 
     AnalyticsManager();
-    ~AnalyticsManager();
+    ~AnalyticsManager() override;
     AnalyticsManager(const AnalyticsManager&) = delete;
     AnalyticsManager& operator=(const AnalyticsManager&) = delete;
 
@@ -35,6 +38,10 @@ public:
 
     const std::optional<std::string>& LastEventLogged() const { return lastEventLogged; }
     const std::optional<AnalyticsEventData>& LastEventData() const { return lastEventData; }
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
 
 private:
     std::optional<std::string> lastEventLogged;

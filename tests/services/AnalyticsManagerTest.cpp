@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Engine.h"
 #include "services/CustomAnalyticsEvent.h"
 #include "support/AnalyticsCapture.h"
 
@@ -126,6 +127,19 @@ TEST_F(AnalyticsManagerTest, EveryEventIsSentAtOnceInRaiseOrder) {
     ASSERT_EQ(lines.size(), 5u);
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(AnalyticsCapture::Values(lines[i]), (json{{"amount", "250"}, {"total_cash", std::to_string(i)}}));
+}
+
+TEST_F(AnalyticsManagerTest, ALaterCopyRemovesItselfAndEventsKeepGoingThroughTheFirst) {
+    EXPECT_EQ(AnalyticsManager::instance, &manager);
+    engine::SceneObject* second = engine::SceneObject::Create("Analytics (2)");
+    second->AddComponent<AnalyticsManager>();
+    EXPECT_EQ(AnalyticsManager::instance, &manager);
+    engine::Engine::Get().Frame(0.02f);
+    EXPECT_EQ(engine::Engine::Get().Find("Analytics (2)"), nullptr);
+    EXPECT_TRUE(manager.sceneObject().IsPersistent());
+    manager.LogCustomEvent("garage_earning_doubled", {});
+    EXPECT_EQ(AnalyticsCapture::Names(), std::vector<std::string>{"garage_earning_doubled"});
+    EXPECT_EQ(manager.LastEventLogged(), "garage_earning_doubled");
 }
 
 TEST(CustomAnalyticsEventTest, ValueNamesAreEventNames) {

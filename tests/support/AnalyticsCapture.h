@@ -1,24 +1,30 @@
 #pragma once
-// Test helper: a fresh analytics manager as the instance, the three stand-in
-// files emptied, and read-back of what each service received.
+// Test helper: a fresh analytics component (on its own scene object) as the
+// instance, the three stand-in files emptied, and read-back of what each
+// service received.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/SceneObject.h"
 #include "platform/services/AnalyticsStandIns.h"
 #include "services/AnalyticsManager.h"
 
 class AnalyticsCapture {
 public:
-    AnalyticsCapture() : manager(std::make_unique<AnalyticsManager>()) {
+    AnalyticsCapture() {
         engine::AnalyticsStandIns::ClearAll();
-        AnalyticsManager::instance = manager.get();
+        AnalyticsManager::instance = nullptr;
+        object = engine::SceneObject::Create("Analytics");
+        manager = object->AddComponent<AnalyticsManager>();
     }
     ~AnalyticsCapture() {
-        if (AnalyticsManager::instance == manager.get()) AnalyticsManager::instance = nullptr;
+        if (!object->IsDestroyed()) engine::SceneObject::DestroyImmediate(object);
     }
+    AnalyticsCapture(const AnalyticsCapture&) = delete;
+    AnalyticsCapture& operator=(const AnalyticsCapture&) = delete;
 
     AnalyticsManager& Manager() { return *manager; }
 
@@ -48,5 +54,6 @@ public:
     static void Clear() { engine::AnalyticsStandIns::ClearAll(); }
 
 private:
-    std::unique_ptr<AnalyticsManager> manager;
+    engine::SceneObject* object = nullptr;
+    AnalyticsManager* manager = nullptr;
 };
