@@ -1,0 +1,10 @@
+#include "platform/audio/AudioComponents.h"
+
+#include "platform/ComponentRegistry.h"
+#include "platform/audio/AudioSource.h"
+
+namespace engine {
+
+void RegisterAudioComponents() { ComponentRegistry::Register<AudioSource>("AudioSource"); }
+
+}  // namespace engine
