@@ -1,0 +1,43 @@
+#pragma once
+// Base of the shapes the physics world tests. A collider takes part while it
+// is live (enabled, on an active object); it belongs to the rigid body on its
+// own object or on the nearest ancestor that has one. Disabling it or its
+// object ends its contacts at once (no further stay calls).
+// May be added, enabled, disabled or destroyed from any callback, contact
+// callbacks included; the world sees such changes from its next step.
+#include <cstdint>
+
+#include "platform/Component.h"
+#include "platform/Vector3.h"
+#include "platform/physics/OrientedBox.h"
+
+namespace engine {
+
+class Rigidbody;
+
+class Collider : public Component {
+public:
+    // A trigger reports entry and stay (OnTriggerEnter/Stay) instead of contacts.
+    bool isTrigger = false;
+
+    // The rigid body on this object or the nearest ancestor; null when none.
+    Rigidbody* attachedRigidbody() const;
+
+    // The shape in world space, from the current transform.
+    virtual OrientedBox WorldBox() const = 0;
+
+    void VisitFields(FieldVisitor& v) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class PhysicsWorld;
+    std::uint32_t physicsId_ = 0;  // assigned by the world on first registration
+    bool registered_ = false;
+    bool hasLastCentre_ = false;   // the centre tested at the world's last step
+    Vector3 lastCentre_;
+};
+
+}  // namespace engine
