@@ -1,0 +1,44 @@
+// GameController: the screens it creates from its templates.
+#include "platform/DebugLog.h"
+#include "platform/SceneObject.h"
+#if __has_include("platform/scene/Instantiate.h")
+#include "platform/scene/Instantiate.h"
+#define HH_HAVE_INSTANTIATE 1
+#endif
+#include "run/GameController.h"
+#if __has_include("menus/MysteryBoxScript.h")
+#include "menus/MysteryBoxScript.h"
+#define HH_HAVE_MYSTERY_BOX_SCRIPT 1
+#endif
+
+engine::SceneObject* GameController::CreateMysteryBoxScreen([[maybe_unused]] int boxType) {
+    if (mysteryBoxScreenTemplate.empty()) {
+        engine::DebugLog::Error("DEBUG: GameController has no mystery-box screen template");
+        return nullptr;
+    }
+#ifdef HH_HAVE_INSTANTIATE
+    engine::SceneObject* screen = engine::Instantiate(mysteryBoxScreenTemplate);
+#else
+    engine::SceneObject* screen = nullptr;
+#endif
+    if (!screen) return nullptr;
+#ifdef HH_HAVE_MYSTERY_BOX_SCRIPT
+    if (MysteryBoxScript* box = screen->GetComponent<MysteryBoxScript>()) box->ShowMysteryBox(boxType);
+#endif
+    return screen;
+}
+
+void GameController::ShowAppodeal() {
+    engine::SceneObject* canvas = engine::SceneObject::Find("Canvas");
+    if (!canvas) {
+        engine::DebugLog::Error("DEBUG: no Canvas for the advertising consent popup");
+        return;
+    }
+    if (consentPopupTemplate.empty()) {
+        engine::DebugLog::Error("DEBUG: GameController has no consent popup template");
+        return;
+    }
+#ifdef HH_HAVE_INSTANTIATE
+    engine::Instantiate(consentPopupTemplate, &canvas->transform());
+#endif
+}

@@ -1,0 +1,164 @@
+// IngameMenuController: the HUD readouts, toggles and texts the run manager
+// drives, and the 3-2-1 resume countdown.
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/SceneObject.h"
+#if __has_include("platform/ui/Image.h")
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#define HH_HAVE_UI 1
+#endif
+#include "run/GameplayManager.h"
+#include "run/RunText.h"
+#include "run_screens/IngameMenuController.h"
+#if __has_include("run/InputController.h")
+#include "run/InputController.h"
+#define HH_HAVE_INPUT_CONTROLLER 1
+#endif
+#if __has_include("run_screens/InGameTutorial.h")
+#include "run_screens/InGameTutorial.h"
+#define HH_HAVE_INGAME_TUTORIAL 1
+#endif
+
+namespace {
+constexpr float kCountdownDigitSeconds = 0.75f;
+
+void SetFill([[maybe_unused]] engine::SceneObject* object, [[maybe_unused]] float value) {
+#ifdef HH_HAVE_UI
+    if (!object) return;
+    if (engine::Image* image = object->GetComponent<engine::Image>()) image->SetFillAmount(value);
+#endif
+}
+
+[[maybe_unused]] void SetJumpDisabled(bool value) {
+#ifdef HH_HAVE_INPUT_CONTROLLER
+    if (GameplayManager::inputController) GameplayManager::inputController->jumpDisabled = value;
+#else
+    (void)value;
+#endif
+}
+}  // namespace
+
+std::string IngameMenuController::FormatWhole(int value) {
+    const std::string digits = std::to_string(std::abs(static_cast<long long>(value)));
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return value < 0 ? "-" + out : out;
+}
+
+float IngameMenuController::ReadoutBackgroundWidth(std::size_t characters) {
+    const float t = std::clamp((static_cast<float>(characters) - 2.0f) / (10.0f - 2.0f), 0.0f, 1.0f);
+    return 22.0f + (55.0f - 22.0f) * t;
+}
+
+void IngameMenuController::SetReadout(ObjectField& text, ObjectField& background, const std::string& value) {
+    RunText::SetText(text.Get(), value);
+#ifdef HH_HAVE_UI
+    if (!background) return;
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(&background->transform()))
+        rect->SetSizeDelta({ReadoutBackgroundWidth(value.size()), rect->sizeDelta().y});
+#else
+    (void)background;
+#endif
+}
+
+void IngameMenuController::UpdateScoreOnHud(int value) { SetReadout(scoreText, scoreBG, FormatWhole(value)); }
+
+void IngameMenuController::SetCoinsHUD(int value) {
+    const bool tutorialRun = GameplayManager::instance && GameplayManager::instance->GetTutorialMode();
+    SetReadout(cashText, cashBG, tutorialRun ? std::to_string(value) + "/300" : FormatWhole(value));
+}
+
+void IngameMenuController::SetTutorialNumJumping(int value) {
+    SetReadout(numJumpsText, numJumpsBG, std::to_string(value) + "/2");
+}
+
+void IngameMenuController::SetMultiplerText() {
+    const int multiplier = GameplayManager::instance ? GameplayManager::instance->GetMultiplier() : 1;
+    RunText::SetText(multiplierText.Get(), std::to_string(multiplier) + "x");
+}
+
+void IngameMenuController::SetHudChild(const char* name, bool active) {
+    if (!hud) return;
+    if (engine::Transform* child = hud->transform().Find(name)) child->sceneObject().SetActive(active);
+}
+
+void IngameMenuController::SetHUDPauseButton(bool shouldEnable) { SetHudChild("PauseButton", shouldEnable); }
+void IngameMenuController::SetRacingHUDPauseButton(bool shouldEnable) { SetHudChild("HomeButton", shouldEnable); }
+void IngameMenuController::SetNitroGroup(bool shouldEnable) { SetHudChild("NitroGroup", shouldEnable); }
+void IngameMenuController::SetCashGroup(bool shouldEnable) { SetHudChild("CashGroup", shouldEnable); }
+void IngameMenuController::SetTutorialJumping(bool shouldEnable) { SetHudChild("TutorialNumJumps", shouldEnable); }
+
+void IngameMenuController::SetDistanceBar(bool shouldEnable) {
+    if (distanceBarGroup) distanceBarGroup->sceneObject().SetActive(shouldEnable);
+}
+
+void IngameMenuController::SetBustedText(bool shouldEnable) { SetActive(busted, shouldEnable); }
+void IngameMenuController::SetJumpOnSportsCar(bool shouldEnable) { SetActive(jumpOnSportsCar, shouldEnable); }
+void IngameMenuController::SetCopChaseEndingJumpText(bool shouldEnable) { SetActive(copChaseEndingJumpText, shouldEnable); }
+void IngameMenuController::SetCarCapturedText(bool shouldEnable) { SetActive(carCapturedText, shouldEnable); }
+
+void IngameMenuController::SetPoliceGlow(bool shouldEnable) {
+    SetActive(policeRedGlow, shouldEnable);
+    SetActive(policeBlueGlow, shouldEnable);
+}
+
+void IngameMenuController::SetPoliceBarValue(float value) { SetFill(policeBar.Get(), value); }
+void IngameMenuController::SetHeatMeterValue(float value) { SetFill(heatMeter.Get(), value); }
+
+void IngameMenuController::SetCopChaseMode(bool shouldEnable) {
+    SetActive(bgInactive, !shouldEnable);
+    SetActive(bgActiveEmpty, shouldEnable);
+    SetActive(bgActiveFill, shouldEnable);
+    SetPoliceGlow(shouldEnable);
+    SetHeatMeterValue(shouldEnable ? 1.0f : 0.0f);
+}
+
+void IngameMenuController::SetHoldOnMessageText(const std::string& textMessage) {
+    if (!holdOnMessage) return;
+    if (engine::Transform* text = holdOnMessage->transform().Find("Text")) RunText::SetText(&text->sceneObject(), textMessage);
+}
+
+void IngameMenuController::SetNumNitroCollectedRequired(int number) {
+    RunText::SetText(sportsCarChaseText.Get(), RunText::GetText("HUD_CollectNitrosText", {std::to_string(number)}));
+}
+
+void IngameMenuController::ShowCountdownDigit(int digit) {
+    SetActive(pause1, digit == 1);
+    SetActive(pause2, digit == 2);
+    SetActive(pause3, digit == 3);
+}
+
+void IngameMenuController::ResumeFromAnyMenu() {
+    GameplayManager* run = GameplayManager::instance;
+    if (run && run->GetTutorialMode()) {
+#ifdef HH_HAVE_INGAME_TUTORIAL
+        if (GameplayManager::inGameTutorial) GameplayManager::inGameTutorial->ResumeFromPause();
+#endif
+        return;
+    }
+    StopSequence("ResumeCountdown");
+    StartSequence(ResumeCountdown(), "ResumeCountdown");
+}
+
+engine::Sequence IngameMenuController::ResumeCountdown() {
+    if (GameplayManager* run = GameplayManager::instance) {
+        run->SetAfterResumeCountdown(true);
+        run->LerpTimeScaleToOne(0.02f);
+    }
+    SetJumpDisabled(true);
+    ShowCountdownDigit(3);
+    co_await engine::WaitRealSeconds{kCountdownDigitSeconds};
+    ShowCountdownDigit(2);
+    co_await engine::WaitRealSeconds{kCountdownDigitSeconds};
+    ShowCountdownDigit(1);
+    co_await engine::WaitRealSeconds{kCountdownDigitSeconds};
+    GameplayManager* run = GameplayManager::instance;
+    SetJumpDisabled(run && run->GetIsCarCaptureInProgress());
+    ShowCountdownDigit(0);
+    if (run) run->SetAfterResumeCountdown(false);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The game's one entry to the advertising mediation service. Callers find it
+// by type among the live objects, so exactly one must exist (on a persistent
+// object of the first scene). Main loop only; the service's closed report is
+// handed to the main loop before anything acts on it.
+#include <string>
+
+#include "platform/Component.h"
+#include "services/AdLocation.h"
+
+class AdPluginManager : public engine::Component {
+public:
+    AdLocation adLocationInManager = AdLocation::None;
+    bool videoFinshed = false;
+    std::string appKey = "3f9c2a7e51b04d86a9e0c47b2d15f8e6a0b3c9d7e4f21a58";
+    bool testingToggle = false;
+    bool loggingToggle = false;
+
+    void VisitFields(engine::FieldVisitor& v) override;
+
+    // Starts the service with the player's consent answer; a second start
+    // repeats the same settings.
+    void Init(bool consent);
+    // True when a rewarded video can be shown now.
+    bool IsAdAvailable() const;
+
+    // The service's rewarded-video closed report, on the main loop.
+    void OnRewardedVideoClosed(bool finished);
+
+protected:
+    void OnApplicationFocus(bool hasFocus) override;
+};
