@@ -7,6 +7,10 @@
 #include <unordered_map>
 #include <vector>
 
+namespace engine {
+class SceneObject;
+}
+
 class Localization {
 public:
     static void Init();
@@ -18,6 +22,12 @@ public:
     // their first appearance: every occurrence of the i-th placeholder becomes
     // arguments[i]. Placeholders without an argument stay as they are.
     static std::string GetText(const std::string& key, const std::vector<std::string>& arguments);
+
+    // Fill the fixed texts of the mystery-box screen and of the advertising-
+    // consent popup, found by path below the given object. A row whose object
+    // or text widget is missing is logged and skipped.
+    static void SetMysteryBoxLocalizationValues(engine::SceneObject& canvas);
+    static void SetAppodealLocalizationValues(engine::SceneObject& canvas);
 
 private:
     static std::unordered_map<std::string, std::string> allStrings;

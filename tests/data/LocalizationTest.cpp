@@ -68,3 +68,67 @@ TEST_F(LocalizationTest, InitReadsTheChangedResource) {
 }
 
 }  // namespace
+
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+class ScreenTextsTest : public LocalizationTest {
+protected:
+    void SetUp() override {
+        LocalizationTest::SetUp();
+        engine::Engine::Get().Reset();
+        canvas = engine::SceneObject::Create("Canvas");
+    }
+    void TearDown() override {
+        engine::Engine::Get().Reset();
+        LocalizationTest::TearDown();
+    }
+    // Creates the objects of a "/"-separated path below the canvas; the last one gets a text widget.
+    engine::Text* AddText(const std::string& path) {
+        engine::Transform* parent = &canvas->transform();
+        std::size_t start = 0;
+        while (true) {
+            const std::size_t slash = path.find('/', start);
+            const std::string name = path.substr(start, slash - start);
+            engine::Transform* child = parent->Find(name);
+            if (!child) child = &engine::SceneObject::Create(name, parent)->transform();
+            parent = child;
+            if (slash == std::string::npos) break;
+            start = slash + 1;
+        }
+        return parent->sceneObject().AddComponent<engine::Text>();
+    }
+    engine::SceneObject* canvas = nullptr;
+};
+
+TEST_F(ScreenTextsTest, MysteryBoxScreenTextsComeFromTheTable) {
+    Load("ShopMystery_MysteryBoxRareText,Rare\nShopMystery_MysteryBoxEpicText,Epic\n"
+         "ShopMystery_MysteryBoxCommonText,Common\nTutorial_Garagepop_continue,Go on");
+    engine::Text* rare = AddText("Bg/BackGround/MysteryBoxContainer/Rare/text");
+    engine::Text* common = AddText("Bg/BackGround/MysteryBoxContainer/Common/text");
+    engine::Text* label = AddText("Bg/Continue/Label");
+    Localization::SetMysteryBoxLocalizationValues(*canvas);
+    EXPECT_EQ(rare->text, "Rare");
+    EXPECT_EQ(common->text, "Common");
+    EXPECT_EQ(label->text, "Go on");
+    EXPECT_TRUE(engine::DebugLog::CapturedContains("MysteryBoxContainer/Epic/text")) << "the missing row is reported";
+}
+
+TEST_F(ScreenTextsTest, ConsentPopupUsesTheSecondTextOfTheBackButton) {
+    Load("Appodeal_Continue,Continue\nAppodeal_Text4,Not chosen for you\nAppodeal_Text2,Learn more");
+    AddText("AppoDealPopup/AgreedDetails/BackButton/Label");
+    engine::Text* second = AddText("AppoDealPopup/AgreedDetails/BackButton/Label (1)");
+    engine::Text* disagreed = AddText("AppoDealPopup/DisagreedDetails/Details (2)");
+    engine::Text* notAgreed = AddText("AppoDealPopup/DealDetails/NotAgreedText");
+    engine::Text* learnMore = AddText("AppoDealPopup/DealDetails/LearnMorebutton/Label");
+    Localization::SetAppodealLocalizationValues(*canvas);
+    EXPECT_EQ(second->text, "Continue");
+    EXPECT_EQ(disagreed->text, "Not chosen for you");
+    EXPECT_EQ(notAgreed->text, "Not chosen for you");
+    EXPECT_EQ(learnMore->text, "Learn more");
+}
+
+}  // namespace
