@@ -1,0 +1,30 @@
+#pragma once
+// Copies a live object and its subtree: names, active flags, layers, tags,
+// local transforms, components (by registered type name) with their enabled
+// flags and configured fields. References to objects inside the copied subtree
+// point at their copies; others keep their targets. Use inside
+// Engine::HoldCreation.
+#include <map>
+#include <set>
+#include <vector>
+
+#include "platform/SceneObject.h"
+#include "platform/scene/FieldCopier.h"
+
+namespace engine {
+
+class ObjectCloner {
+public:
+    // The copy is placed last under parent (a root when null) and keeps the source's name.
+    SceneObject* Clone(SceneObject& source, Transform* parent);
+
+private:
+    SceneObject* CopyTree(SceneObject& source, Transform* parent);
+    void RemapRefs();
+
+    std::map<const SceneObject*, SceneObject*> copies_;
+    std::set<const SceneObject*> made_;
+    std::vector<FieldCopier::PendingRef> refs_;
+};
+
+}  // namespace engine
