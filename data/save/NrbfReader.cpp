@@ -81,11 +81,13 @@ NrbfValue NrbfReader::ReadValueRecord(int depth) {
 
 NrbfValue NrbfReader::ReadRecord(NrbfRecordType type, int depth, bool topLevel) {
     if (depth > kMaxNesting) throw NrbfFormatError("objects nested too deeply");
+    if (type == NrbfRecordType::BinaryLibrary) {
+        ReadLibrary();
+        if (topLevel) return NrbfValue::Null();
+        // Library records stand before the record that needs them.
+        while ((type = static_cast<NrbfRecordType>(in.Byte())) == NrbfRecordType::BinaryLibrary) ReadLibrary();
+    }
     switch (type) {
-        case NrbfRecordType::BinaryLibrary:
-            ReadLibrary();
-            // A library record stands before the record that needs it.
-            return topLevel ? NrbfValue::Null() : ReadValueRecord(depth);
         case NrbfRecordType::ClassWithMembersAndTypes:
             return ReadClassWithMembersAndTypes(false, depth);
         case NrbfRecordType::SystemClassWithMembersAndTypes:

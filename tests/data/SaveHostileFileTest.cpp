@@ -99,6 +99,14 @@ TEST_P(SaveHostileStream, IsRefusedWithoutCrashOrLargeAllocation) {
     EXPECT_THROW(GameStateReader::Read(GetParam().bytes()), NrbfFormatError);
 }
 
+Bytes ManyLibrariesBeforeAMember() {
+    Stream s;
+    s.Library();
+    s.B(5).I(1).S("C").I(1).S("a").B(1).I(2);
+    for (int id = 3; id < 300000; ++id) s.B(12).I(id).S("");
+    return s.B(10).End().Done();
+}
+
 Bytes DeepNesting() {
     // Objects whose one member holds the next object inline, ten thousand deep.
     Stream s;
@@ -156,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
         StreamCase{"MultiDimensionalArray", [] { return Stream().B(7).I(1).B(2).I(2).I(2).I(2).B(0).B(8).End().Done(); }},
         StreamCase{"BooleanNotZeroOrOne",
                    [] { return Stream().Library().B(5).I(1).S("C").I(1).S("a").B(0).B(1).I(2).B(7).End().Done(); }},
-        StreamCase{"DeepNesting", DeepNesting}),
+        StreamCase{"DeepNesting", DeepNesting},
+        StreamCase{"ManyLibrariesBeforeAMember", ManyLibrariesBeforeAMember}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Changes to a valid document, written back as a stream.
