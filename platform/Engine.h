@@ -82,19 +82,23 @@ public:
     SceneObject* Find(const std::string& nameOrPath) const;
     const std::vector<Transform*>& RootTransforms() const { return roots_; }
     std::vector<Transform*>& RootTransforms() { return roots_; }
+    // Objects taken off the scene (template prototypes) are never found.
     template <class T> T* FindObjectOfType(bool includeInactive = false) const {
         for (Component* c : components_)
-            if (c && !c->IsDestroyed() && (includeInactive || c->sceneObject().activeInHierarchy()))
+            if (Findable(c, includeInactive))
                 if (T* t = dynamic_cast<T*>(c)) return t;
         return nullptr;
     }
     template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> result;
         for (Component* c : components_)
-            if (c && !c->IsDestroyed() && (includeInactive || c->sceneObject().activeInHierarchy()))
+            if (Findable(c, includeInactive))
                 if (T* t = dynamic_cast<T*>(c)) result.push_back(t);
         return result;
     }
+    // Takes a root object out of the scene: off the root list and out of
+    // every lookup; it survives scene loads until destroyed.
+    void TakeOffScene(SceneObject* object);
     std::size_t ObjectCount() const { return objects_.size(); }
 
     // Sequences (used through Component).
@@ -139,6 +143,12 @@ private:
     void DestroyRun(SequenceRun& run);
     void ProcessDestroys();
     void DrainPosted();
+    static bool Findable(const Component* c, bool includeInactive) {
+        if (!c || c->IsDestroyed()) return false;
+        const SceneObject& o = c->sceneObject();
+        if (!includeInactive) return o.activeInHierarchy();
+        return !const_cast<Transform&>(o.transform()).root()->sceneObject().offScene_;
+    }
     void MakeLive(Component* c);
     void MakeNotLive(Component* c, bool stopSequences);
     void CollectSubtree(SceneObject* object, std::vector<SceneObject*>& out) const;

@@ -29,6 +29,13 @@ SceneObject* Engine::NewObject(const std::string& name, std::unique_ptr<Transfor
 
 void Engine::AddRoot(SceneObject* object) { roots_.push_back(&object->transform()); }
 
+void Engine::TakeOffScene(SceneObject* object) {
+    if (!object || object->transform().parent()) return;
+    object->persistent_ = true;
+    object->offScene_ = true;
+    RemoveRoot(object);
+}
+
 void Engine::RemoveRoot(SceneObject* object) {
     roots_.erase(std::remove(roots_.begin(), roots_.end(), &object->transform()), roots_.end());
 }

@@ -113,6 +113,7 @@ private:
     bool activeSelf_ = true;
     bool destroyed_ = false;
     bool persistent_ = false;
+    bool offScene_ = false;
     Transform* transform_ = nullptr;  // also components_[0]
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -34,8 +34,7 @@ SceneObject* TemplateData::Prototype() const {
         return nullptr;
     }
     // Out of the root list: no lookup, scene walk or scene load sees it.
-    SceneObject::DontDestroyOnLoad(made);
-    engine.RemoveRoot(made);
+    engine.TakeOffScene(made);
     engine.ReleaseCreation();
     prototype_.Reset(made);
     return made;
