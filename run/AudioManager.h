@@ -8,11 +8,8 @@
 
 #include "platform/Component.h"
 #include "platform/FieldVisitor.h"
+#include "platform/audio/AudioSource.h"
 #include "run/SoundEffect.h"
-
-namespace engine {
-class AudioSource;
-}
 
 class AudioManager : public engine::Component {
 public:

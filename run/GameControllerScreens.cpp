@@ -1,10 +1,7 @@
 // GameController: the screens it creates from its templates.
 #include "platform/DebugLog.h"
 #include "platform/SceneObject.h"
-#if __has_include("platform/scene/Instantiate.h")
 #include "platform/scene/Instantiate.h"
-#define HH_HAVE_INSTANTIATE 1
-#endif
 #include "run/GameController.h"
 #if __has_include("menus/MysteryBoxScript.h")
 #include "menus/MysteryBoxScript.h"
@@ -16,11 +13,7 @@ engine::SceneObject* GameController::CreateMysteryBoxScreen([[maybe_unused]] int
         engine::DebugLog::Error("DEBUG: GameController has no mystery-box screen template");
         return nullptr;
     }
-#ifdef HH_HAVE_INSTANTIATE
     engine::SceneObject* screen = engine::Instantiate(mysteryBoxScreenTemplate);
-#else
-    engine::SceneObject* screen = nullptr;
-#endif
     if (!screen) return nullptr;
 #ifdef HH_HAVE_MYSTERY_BOX_SCRIPT
     if (MysteryBoxScript* box = screen->GetComponent<MysteryBoxScript>()) box->ShowMysteryBox(boxType);
@@ -38,7 +31,5 @@ void GameController::ShowAppodeal() {
         engine::DebugLog::Error("DEBUG: GameController has no consent popup template");
         return;
     }
-#ifdef HH_HAVE_INSTANTIATE
     engine::Instantiate(consentPopupTemplate, &canvas->transform());
-#endif
 }

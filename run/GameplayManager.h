@@ -137,6 +137,7 @@ public:
     void DisableHeadstartMode();
 
     // Pausing and leaving the run.
+    void PlayFromStartScreen();
     void PauseButton();
     void Resume();
     void PauseGame();

@@ -11,6 +11,14 @@
 #include "run/GameplayManager.h"
 #include "run_screens/IngameMenuController.h"
 
+void GameplayManager::PlayFromStartScreen() {
+    gamePaused = false;
+    if (!ingameMenuController) return;
+    ingameMenuController->SetHeadstartMenu(false);
+    if (GetHeadstartCount() >= 1) ingameMenuController->SetInGameHeadstart(true);
+    ingameMenuController->ResumeFromAnyMenu();
+}
+
 void GameplayManager::PauseButton() {
     gamePaused = true;
     if (ingameMenuController) ingameMenuController->SetPauseMenu(true);

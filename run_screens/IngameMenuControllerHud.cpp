@@ -4,11 +4,8 @@
 #include <cstdlib>
 
 #include "platform/SceneObject.h"
-#if __has_include("platform/ui/Image.h")
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#define HH_HAVE_UI 1
-#endif
 #include "run/GameplayManager.h"
 #include "run/RunText.h"
 #include "run_screens/IngameMenuController.h"
@@ -24,11 +21,9 @@
 namespace {
 constexpr float kCountdownDigitSeconds = 0.75f;
 
-void SetFill([[maybe_unused]] engine::SceneObject* object, [[maybe_unused]] float value) {
-#ifdef HH_HAVE_UI
+void SetFill(engine::SceneObject* object, float value) {
     if (!object) return;
     if (engine::Image* image = object->GetComponent<engine::Image>()) image->SetFillAmount(value);
-#endif
 }
 
 [[maybe_unused]] void SetJumpDisabled(bool value) {
@@ -57,13 +52,9 @@ float IngameMenuController::ReadoutBackgroundWidth(std::size_t characters) {
 
 void IngameMenuController::SetReadout(ObjectField& text, ObjectField& background, const std::string& value) {
     RunText::SetText(text.Get(), value);
-#ifdef HH_HAVE_UI
     if (!background) return;
     if (auto* rect = dynamic_cast<engine::RectTransform*>(&background->transform()))
         rect->SetSizeDelta({ReadoutBackgroundWidth(value.size()), rect->sizeDelta().y});
-#else
-    (void)background;
-#endif
 }
 
 void IngameMenuController::UpdateScoreOnHud(int value) { SetReadout(scoreText, scoreBG, FormatWhole(value)); }

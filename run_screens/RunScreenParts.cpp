@@ -44,10 +44,7 @@
 #include "run/SimpleRotater.h"
 #define HH_HAVE_SIMPLE_ROTATER 1
 #endif
-#if __has_include("platform/input/Input.h")
 #include "platform/input/Input.h"
-#define HH_HAVE_INPUT 1
-#endif
 
 namespace {
 template <class T, class F> [[maybe_unused]] void With(engine::SceneObject* object, F&& call) {
@@ -218,4 +215,4 @@ void RunScreenParts::RequestCashDoubler() {
     if (GameplayManager::instance) CallDoubleCashInDeathMenu(GameplayManager::instance);
 }
 
-bool RunScreenParts::BackKeyDown() { return false; }
+bool RunScreenParts::BackKeyDown() { return engine::Input::BackPressed(); }

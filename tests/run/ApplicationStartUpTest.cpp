@@ -76,7 +76,9 @@ TEST_P(AdvertisingStart, FollowsTheStoredConsentAnswer) {
     MakeApplicationObject();
     const auto& starts = engine::AdMediationService::InitializeCalls();
     ASSERT_EQ(starts.size(), GetParam().started ? 1u : 0u);
-    if (GetParam().started) EXPECT_EQ(starts[0].consent, GetParam().consent);
+    if (GetParam().started) {
+        EXPECT_EQ(starts[0].consent, GetParam().consent);
+    }
     AdPluginManager* ads = engine::Engine::Get().FindObjectOfType<AdPluginManager>();
     engine::AdMediationService::SetVideoAvailable(true);
     EXPECT_EQ(ads->IsAdAvailable(), GetParam().started);

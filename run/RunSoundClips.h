@@ -1,0 +1,4 @@
+#pragma once
+// The game's own sound clips, made in code and registered by name with the
+// clip library; the AudioManager's effects in the scene files name them.
+void RegisterRunSoundClips();

@@ -1,0 +1,10 @@
+#include "services/ServiceComponents.h"
+
+#include "platform/ComponentRegistry.h"
+#include "services/AdPluginManager.h"
+#include "services/AnalyticsManager.h"
+
+void RegisterServiceComponents() {
+    engine::ComponentRegistry::Register<AdPluginManager>("AdPluginManager");
+    engine::ComponentRegistry::Register<AnalyticsManager>("AnalyticsManager");
+}

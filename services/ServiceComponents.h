@@ -1,0 +1,4 @@
+#pragma once
+// Registers the platform services' component types under the names scene
+// files use: "AdPluginManager", "AnalyticsManager". Call once at start-up.
+void RegisterServiceComponents();
