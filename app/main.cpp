@@ -1,17 +1,24 @@
-// Entry point: parses the command line and starts the game, a headless
-// script run or one of the maintenance commands.
+// Entry point: parses the command line and starts the game in its window, a
+// headless script run, or one of the maintenance commands.
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "app/EngineSetUp.h"
+#include "app/HeadlessCommand.h"
+#include "app/SaveDumpCommand.h"
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/PersistentData.h"
 #include "platform/Random.h"
 #include "platform/TextResources.h"
 #include "platform/Time.h"
+#include "run/GameController.h"
+#include "menus/MenuType.h"
+#ifdef HH_HAVE_FRONTEND
+#include "app/frontend/Window.h"
+#endif
 
 namespace {
 
@@ -20,18 +27,28 @@ struct Options {
     bool headless = false;
     long long seed = -1;
     std::string script;
+    std::string scene;
+    std::string screenshot;
+    int frames = 0;
+    int width = 540;
+    int height = 960;
+    bool sound = true;
+    bool run = false;
     float seconds = 3.0f;
     std::vector<std::string> positional;
 };
 
 void Usage() {
-    std::cout << "usage: highway-hopper [--data-dir DIR] [--headless] [--seed N] [--script FILE] [--seconds S]\n"
+    std::cout << "usage: highway-hopper [--run] [--data-dir DIR] [--scene NAME] [--screenshot FILE] [--frames N]\n"
+                 "                      [--width W] [--height H] [--mute] [--seed N]\n"
+                 "       highway-hopper --headless --script FILE [--seed N] [--scene NAME] [--data-dir DIR]\n"
                  "       highway-hopper save dump FILE\n";
 }
 
 bool Parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
+        std::string v;
         auto next = [&](std::string& out) {
             if (i + 1 >= argc) {
                 std::cerr << a << " needs a value\n";
@@ -40,7 +57,6 @@ bool Parse(int argc, char** argv, Options& o) {
             out = argv[++i];
             return true;
         };
-        std::string v;
         if (a == "--data-dir") {
             if (!next(o.dataDir)) return false;
         } else if (a == "--headless") {
@@ -50,9 +66,26 @@ bool Parse(int argc, char** argv, Options& o) {
             o.seed = std::atoll(v.c_str());
         } else if (a == "--script") {
             if (!next(o.script)) return false;
+        } else if (a == "--scene") {
+            if (!next(o.scene)) return false;
+        } else if (a == "--screenshot") {
+            if (!next(o.screenshot)) return false;
+        } else if (a == "--frames") {
+            if (!next(v)) return false;
+            o.frames = std::atoi(v.c_str());
+        } else if (a == "--width") {
+            if (!next(v)) return false;
+            o.width = std::atoi(v.c_str());
+        } else if (a == "--height") {
+            if (!next(v)) return false;
+            o.height = std::atoi(v.c_str());
         } else if (a == "--seconds") {
             if (!next(v)) return false;
             o.seconds = static_cast<float>(std::atof(v.c_str()));
+        } else if (a == "--run") {
+            o.run = true;
+        } else if (a == "--mute") {
+            o.sound = false;
         } else if (a == "--help" || a == "-h") {
             Usage();
             std::exit(0);
@@ -66,6 +99,21 @@ bool Parse(int argc, char** argv, Options& o) {
     return true;
 }
 
+// The scene the game opens with.
+std::string StartScene(const Options& o) {
+    if (!o.scene.empty()) return o.scene;
+    return engine::Engine::Get().HasScene("StartUp") ? "StartUp" : "Fixture";
+}
+
+// Without a display: run the start scene for a few seconds and say what was loaded.
+int RunWithoutWindow(const Options& o) {
+    std::cout << "No window could be opened; running headless for " << o.seconds << " s\n";
+    engine::Engine::Get().RunSeconds(o.seconds, 1.0f / 60.0f);
+    std::cout << "Ran " << engine::Time::FrameCount() << " frames; scene '" << engine::Engine::Get().ActiveSceneName()
+              << "', " << engine::Engine::Get().ObjectCount() << " objects\n";
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,17 +123,52 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!options.dataDir.empty()) engine::PersistentData::SetPath(options.dataDir);
+
+    if (options.positional.size() >= 1 && options.positional[0] == "save") {
+        if (options.positional.size() != 3 || options.positional[1] != "dump") {
+            Usage();
+            return 2;
+        }
+        return RunSaveDump(options.positional[2], std::cout);
+    }
+    if (!options.positional.empty()) {
+        Usage();
+        return 2;
+    }
+
     engine::DebugLog::SetLogFile(engine::PersistentData::Path() + "/log.txt");
+    if (options.headless) {
+        HeadlessOptions h;
+        h.seed = options.seed;
+        h.script = options.script;
+        h.startScene = options.scene;
+        return RunHeadless(h);
+    }
+
     if (options.seed >= 0) engine::Random::InitState(static_cast<std::uint64_t>(options.seed));
-
-    std::cout << "Highway Hopper\n";
-    std::cout << "Data directory: " << engine::PersistentData::Path() << "\n";
-    std::cout << "Assets: " << engine::TextResources::Root() << "\n";
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(engine::TextResources::Root() + "/CSVs", ec))
-        std::cout << "  table " << entry.path().filename().string() << "\n";
-
-    engine::Engine::Get().RunSeconds(options.seconds, 1.0f / 60.0f);
-    std::cout << "Ran " << engine::Time::FrameCount() << " frames headless\n";
-    return 0;
+    std::cout << "Highway Hopper\nData directory: " << engine::PersistentData::Path() << "\n";
+    SetUpEngine();
+    std::string scene = StartScene(options);
+    if (!engine::Engine::Get().LoadSceneNow(scene)) {
+        std::cerr << "The start scene '" << scene << "' could not be loaded (see " << engine::PersistentData::Path()
+                  << "/log.txt)\n";
+        return 1;
+    }
+    std::cout << "Loaded scene '" << scene << "' with " << engine::Engine::Get().ObjectCount() << " objects\n";
+    // From the first scene the application opens the run (--run) or the menu scene.
+    if (options.scene.empty() && GameController::instance) {
+        if (options.run) GameController::instance->LoadGameplay(false);
+        else GameController::instance->LoadMenu(MenuType::MainMenuScreen);
+    }
+#ifdef HH_HAVE_FRONTEND
+    frontend::WindowOptions window;
+    window.width = options.width;
+    window.height = options.height;
+    window.screenshotPath = options.screenshot;
+    window.frames = options.frames;
+    window.sound = options.sound;
+    int result = frontend::RunWindow(window);
+    if (result != 2) return result;
+#endif
+    return RunWithoutWindow(options);
 }

@@ -1,0 +1,6 @@
+#pragma once
+// One place that readies the engine for the game: component types of the
+// engine layer and of the game, button handlers, the physics and input
+// hooks, and the scene files. Call once at start-up (and again after an
+// Engine::Reset, which clears the hooks).
+void SetUpEngine();
