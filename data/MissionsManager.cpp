@@ -8,7 +8,9 @@
 #include "data/GameStateManager.h"
 #include "data/InventoryManager.h"
 #include "data/MissionGenerator.h"
+#include "menus/TutorialManager.h"
 #include "platform/DebugLog.h"
+#include "run/GameController.h"
 #include "services/AnalyticsManager.h"
 
 MissionPtr MissionsManager::GetMissionForID(int givenID) const {
@@ -47,6 +49,9 @@ void MissionsManager::CollectReward(int givenMissionID) {
     mission->SetRewardCollected();
     const Cost reward = mission->reward ? *mission->reward : Cost(0, CurrencyType::Standard);
     if (const auto& wallet = InventoryManager::Currencies()) wallet->Add(reward);
+    if (GameController::instance && GameController::instance->tutorialManager &&
+        GameController::instance->tutorialManager->GetTutorialStage() == TutorialStage::CompleteMission)
+        GameController::instance->tutorialManager->SetTutorialStage(TutorialStage::UpgradeCollection);
     if (AnalyticsManager::instance)
         AnalyticsManager::instance->LogCustomEvent(
             "mission_reward_collected", {{"mission_id", std::to_string(mission->uid)},
