@@ -1,7 +1,6 @@
 // GameplayManager: pausing, the time-scale routine, and leaving the run for a
 // new run or the menus.
 #include "data/Cost.h"
-#include "data/GameStateManager.h"
 #include "data/InventoryManager.h"
 #include "menus/MenuType.h"
 #include "menus/TutorialManager.h"
@@ -98,7 +97,7 @@ void GameplayManager::UpdateTutorialStage() {
             if (!capturedVehicleIDs.empty()) {
                 tutorial->SetTutorialStage(TutorialStage::CompleteMission);
                 if (firstCar) firstCar->HandleRaceDurationComplete();
-                GameStateManager::SaveCurrentState();
+                cars->SaveToGameState();
             }
             break;
         default:

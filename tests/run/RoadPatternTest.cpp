@@ -10,11 +10,7 @@ struct PatternStep {
 
 class RoadPattern : public RunSceneFixture {
 protected:
-    void Start(TutorialStage stage) {
-        StartApplication(stage);
-        BuildRun(true);
-        Unpause();
-    }
+    void Start(TutorialStage stage) { StartUnpausedRun(stage, true); }
     void Expect(const std::vector<PatternStep>& steps) {
         for (const PatternStep& step : steps) {
             MoveTo(step.z);

@@ -101,9 +101,7 @@ class RunFrame : public RunSceneFixture {
 protected:
     void SetUp() override {
         RunSceneFixture::SetUp();
-        StartApplication(TutorialStage::PostTutorial);
-        BuildRun();
-        Unpause();
+        StartUnpausedRun(TutorialStage::PostTutorial);
     }
 };
 

@@ -76,6 +76,13 @@ protected:
         Frames(1);
     }
 
+    // A run past its pre-run screen and countdown, at full time scale.
+    void StartUnpausedRun(TutorialStage stage, bool withTutorialGroup = false) {
+        StartApplication(stage);
+        BuildRun(withTutorialGroup);
+        Unpause();
+    }
+
     // Unpauses the run at full time scale, as the pre-run screen's Play leaves it once the countdown is over.
     void Unpause() {
         run->gamePaused = false;
