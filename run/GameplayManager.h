@@ -11,6 +11,7 @@
 
 #include "platform/Component.h"
 #include "platform/FieldVisitor.h"
+#include "platform/Vector2.h"
 #include "platform/Vector3.h"
 #include "run/CopChaseState.h"
 
@@ -135,6 +136,15 @@ public:
     void SetPlayerPositionVariable(float x, float y, float z) { currentPlayerPosition = {x, y, z}; }
     void CashToZero();
     void DisableHeadstartMode();
+
+    // Riding: the jump off, the catch, the mount and the published player
+    // position (GameplayManagerRiding.cpp).
+    void Jump(engine::Vector2 v);
+    void StartGoingTowardsVehicle();
+    void MountPlayerOnVehicle(engine::Transform* vehicle, bool jumped);
+    int GetJumpCount() const { return jumpsCount; }
+    void SetPlayerPosition();
+    void ShakeCamera(float duration, float intensity);
 
     // Pausing and leaving the run.
     void PlayFromStartScreen();

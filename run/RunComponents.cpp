@@ -9,6 +9,7 @@
 #include "run/GameController.h"
 #include "run/GameplayManager.h"
 #include "run/PersistentObjectsHelper.h"
+#include "run/RidingComponents.h"
 #include "run/RunSoundClips.h"
 
 namespace {
@@ -27,6 +28,7 @@ void RegisterRunComponents() {
     ComponentRegistry::Register<PersistentObjectsHelper>("PersistentObjectsHelper");
     ComponentRegistry::Register<AudioManager>("AudioManager");
     ComponentRegistry::Register<GameplayManager>("GameplayManager");
+    RegisterRidingComponents();
     RegisterRunSoundClips();
 
     RunManagerHandler("PlayFromStartScreen", [](GameplayManager& run) { run.PlayFromStartScreen(); });

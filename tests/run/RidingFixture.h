@@ -11,13 +11,22 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputHook.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PhysicsComponents.h"
+#include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderComponents.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Instantiate.h"
 #include "run/CameraController.h"
 #include "run/CameraShake.h"
 #include "run/Character.h"
 #include "run/CharacterAnimation.h"
 #include "run/InputController.h"
+#include "run/RidingComponents.h"
+#if __has_include("run/RoadComponents.h")
+#include "run/RoadComponents.h"
+#define HH_HAVE_ROAD_COMPONENTS 1
+#endif
 #include "run/Vehicle.h"
 #include "run/VehicleManager.h"
 
@@ -29,6 +38,12 @@ protected:
         engine::InstallInputHook();
         engine::PhysicsWorld::Install();
         engine::Screen::dpi = 160;
+        engine::RegisterPhysicsComponents();
+        engine::RegisterRenderComponents();
+        RegisterRidingComponents();
+#ifdef HH_HAVE_ROAD_COMPONENTS
+        RegisterRoadComponents();
+#endif
     }
 
     void TearDown() override {
@@ -65,7 +80,11 @@ protected:
         GameplayManager::mainCamera = cameraObject->AddComponent<engine::Camera>();
         shake = cameraObject->AddComponent<CameraShake>();
         Frames(1);
+        // As the pre-run screen's Play leaves the run once its countdown is over.
         Unpause();
+        menus->StopSequence("ResumeCountdown");
+        run->SetAfterResumeCountdown(false);
+        run->specialLerpForTimeScale = false;
     }
 
     Vehicle* Ridden() const {

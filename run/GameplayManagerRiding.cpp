@@ -1,0 +1,85 @@
+// GameplayManager: the jump off a vehicle, the catch, the mount and the
+// published player position.
+#include "platform/SceneObject.h"
+#include "run/AudioManager.h"
+#include "run/CameraShake.h"
+#include "run/Character.h"
+#include "run/GameplayManager.h"
+#include "run/InputController.h"
+#include "run/Vehicle.h"
+#include "run/VehicleManager.h"
+#include "platform/render/Camera.h"
+#if __has_include("data/IngameTracker.h")
+#include "data/IngameTracker.h"
+#define HH_HAVE_INGAME_TRACKER 1
+#endif
+
+namespace {
+Vehicle* VehicleOf(engine::Transform* t) { return t ? t->sceneObject().GetComponent<Vehicle>() : nullptr; }
+
+void Play(const char* name) {
+    if (AudioManager::instance) AudioManager::instance->PlaySoundEffect(name);
+}
+}  // namespace
+
+void GameplayManager::Jump(engine::Vector2 v) {
+    Vehicle* ridden = vehicleManager ? VehicleOf(vehicleManager->GetMountedVehicle()) : nullptr;
+#ifdef HH_HAVE_INGAME_TRACKER
+    if (ingameTracker && ridden) {
+        if (ridden->IsSportsCar()) ingameTracker->JumpedOffSportsCar(ridden->GetVehicleID());
+        else ingameTracker->JumpedOffNormalCar(ridden->GetVehicleID());
+    }
+#else
+    (void)ridden;
+#endif
+    Play("Jump");
+    if (AudioManager::instance) AudioManager::instance->StopSoundEffect("SportsCar");
+    if (!GetTutorialMode() && GetPlayerHealth() > 0) {
+        StopTimeScaleCoroutine();
+        StartSequence(ChangeTimeScale(0.55f), "ChangeTimeScale");
+    }
+    if (character) character->Jump(v);
+    if (vehicleManager) vehicleManager->Jump();
+}
+
+void GameplayManager::StartGoingTowardsVehicle() {
+    if (vehicleManager) vehicleManager->StartGoingTowardsVehicle();
+    engine::Transform* seat = vehicleManager ? vehicleManager->GetAttachPointForMounting() : nullptr;
+    if (character && seat) character->StartGoingTowardsVehicle(seat);
+    if (!GetTutorialMode()) {
+        StopTimeScaleCoroutine();
+        StartSequence(ChangeTimeScale(1.0f), "ChangeTimeScale");
+    }
+}
+
+void GameplayManager::MountPlayerOnVehicle(engine::Transform* vehicle, bool jumped) {
+    if (!vehicle) return;
+    if (jumped) Play("PlayerVehicleLand");
+    if (jumped && jumpsCount >= 0) ShakeCamera(0.2f, 0.25f);
+    if (character) character->MountPlayerOnVehicle(vehicle, jumped);
+    if (vehicleManager) vehicleManager->MountThisVehicle(vehicle);
+    Vehicle* v = VehicleOf(vehicle);
+    if (v) v->MountVehicle(jumped);
+    if (inputController) inputController->PlayerMounted();
+    SetPlayerPosition();
+    if (v && v->IsSportsCar()) {
+        if (jumped) Play("SportsCar");
+#ifdef HH_HAVE_INGAME_TRACKER
+        if (ingameTracker) ingameTracker->JumpedOnSportsCar(v->GetVehicleID());
+#endif
+    } else if (v && jumpsCount >= 0) {
+#ifdef HH_HAVE_INGAME_TRACKER
+        if (ingameTracker) ingameTracker->JumpedOnNormalCar(v->GetVehicleID());
+#endif
+    }
+    ++jumpsCount;
+}
+
+void GameplayManager::SetPlayerPosition() {
+    if (character) character->SetPlayerPositionVariable();
+}
+
+void GameplayManager::ShakeCamera(float duration, float intensity) {
+    if (!mainCamera) return;
+    if (CameraShake* shake = mainCamera->sceneObject().GetComponent<CameraShake>()) shake->ShakeCamera(duration, intensity);
+}

@@ -1,0 +1,71 @@
+// Vehicle: mounting and unmounting, the capturable state and the timed speed change.
+#include "platform/SceneObject.h"
+#include "platform/scene/Instantiate.h"
+#include "run/GameplayManager.h"
+#include "run/PulsatingAnimation.h"
+#include "run/Vehicle.h"
+#include "run/VehicleManager.h"
+#include "run_screens/IngameMenuController.h"
+
+void Vehicle::MountVehicle(bool) {
+    mountedState = MountedState::Mounted;
+    switchState = SwitchState::SwitchDisabled;
+    switchingLanes = false;
+    onceMounted = true;
+    GameplayManager* run = GameplayManager::instance;
+
+    if (run && run->GetHeadStartMode()) {
+        wantedSpeed = mountedSpeed * 5;
+        DestroyChild("Glow");
+        DestroyChild("ArrowGroup");
+        return;
+    }
+    if (vehicleType != VehicleType::SportsCar) {
+        if (run && run->GetTutorialMode()) angryLimit *= 2000;
+        SpawnWTFAngry();
+        DestroyChild("ArrowGroup");
+    } else {
+        DestroyChild("Glow");
+        DestroyChild("ArrowGroup");
+        if (IngameMenuController* screens = GameplayManager::ingameMenuController) screens->SetHoldOnMessageText("");
+    }
+    wantedSpeed = mountedSpeed;
+    if (VehicleManager* traffic = GameplayManager::vehicleManager)
+        if (!traffic->GetCarSmoke().empty()) engine::Instantiate(traffic->GetCarSmoke(), &transform());
+}
+
+void Vehicle::UnMountVehicle() {
+    if (vehicleType == VehicleType::SportsCar) normalSpeed = 20;
+    mountedState = MountedState::Justleft;
+    wantedSpeed = normalSpeed;
+    tutorialFrontCar = false;
+    acceleration *= 2;
+    DestroyWTF();
+}
+
+void Vehicle::MakeCapturable(bool value) {
+    if (value) {
+        vehicleType = VehicleType::SportsCar;
+        angryLimit = 150000;
+        if (!glowTemplate.empty()) {
+            glow = engine::Instantiate(glowTemplate, &transform());
+            if (engine::SceneObject* g = glow.Get()) g->SetActive(true);
+        }
+    } else {
+        vehicleType = VehicleType::Normal;
+        angryLimit = 10;
+        if (engine::SceneObject* g = glow.Get()) {
+            if (PulsatingAnimation* pulse = g->GetComponentInChildren<PulsatingAnimation>(true)) pulse->DisableGlow();
+            else g->SetActive(false);
+        }
+    }
+}
+
+void Vehicle::ChangeSpeed(float change) {
+    const bool mountedBase = IsMounted() || vehicleType == VehicleType::SportsCarAI;
+    const float base = mountedBase ? mountedSpeed : normalSpeed;
+    wantedSpeed = change > 0 ? base + 20 : base * 0.65f;
+    increasedSpeedTime = 1.5f;
+    speedChanged = true;
+}
+
