@@ -31,6 +31,18 @@ public:
     void MissionFailed();
     void CountAttempt();
 
+    // Properties of the fields below.
+    int ID() const { return uid; }
+    const MissionEventPtr& Event() const { return trackedEvent; }
+    int TotalSteps() const { return targetCount; }
+    int AttemptsLimit() const { return attemptsLimit; }
+    const CostPtr& SkipCost() const { return skipCost; }
+    const std::string& Title() const { return title; }
+    const std::string& Descripttion() const { return descripttion; }
+    const CostPtr& Reward() const { return reward; }
+    int StepsCompleted() const { return progressCounter; }
+    MissionStatus Status() const { return status; }
+
     int uid = 0;
     MissionEventPtr trackedEvent;
     int targetCount = 0;

@@ -12,6 +12,10 @@ public:
     MissionEvent(MissionEventType givenType, MissionEventDataPtr givenData)
         : type(givenType), data(std::move(givenData)) {}
 
+    MissionEventType Type() const { return type; }
+    void SetType(MissionEventType value) { type = value; }
+    const MissionEventDataPtr& Data() const { return data; }
+
     MissionEventType type = MissionEventType::Unspecified;
     MissionEventDataPtr data;
 };

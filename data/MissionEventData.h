@@ -14,6 +14,13 @@ public:
     MissionEventData(const MissionEventData& other) = default;
     MissionEventData& operator=(const MissionEventData&) = default;
 
+    MissionEventDataType Type() const { return dataType; }
+    void SetType(MissionEventDataType value) { dataType = value; }
+    const std::optional<int>& DataID() const { return id; }
+    void SetDataID(std::optional<int> value) { id = value; }
+    const std::optional<int>& DataValue() const { return value; }
+    void SetDataValue(std::optional<int> newValue) { value = newValue; }
+
     MissionEventDataType dataType = MissionEventDataType::Unspecified;
     std::optional<int> id;
     std::optional<int> value;

@@ -32,3 +32,35 @@ TEST(RecordTypes, MissionCopiesEventAndRewardButSharesSkipCost) {
     EXPECT_EQ(mission.status, MissionStatus::Unstarted);
     EXPECT_EQ(mission.progressCounter, 0);
 }
+
+TEST(RecordTypes, MissionPropertiesReadTheirFields) {
+    Mission mission(MissionEvent(MissionEventType::JumpOn,
+                                 std::make_shared<MissionEventData>(MissionEventDataType::TrafficVehicle, 3, 2)),
+                    9, 40, 1, MakeCost(6, CurrencyType::Premium), Cost(8, CurrencyType::CarParts), "Title", "Jump on");
+    mission.progressCounter = 12;
+    mission.status = MissionStatus::Active;
+
+    EXPECT_EQ(mission.ID(), 9);
+    EXPECT_EQ(mission.TotalSteps(), 40);
+    EXPECT_EQ(mission.StepsCompleted(), 12);
+    EXPECT_EQ(mission.AttemptsLimit(), 1);
+    EXPECT_EQ(mission.SkipCost()->Amount(), 6);
+    EXPECT_EQ(mission.Reward()->Currency(), CurrencyType::CarParts);
+    EXPECT_EQ(mission.Title(), "Title");
+    EXPECT_EQ(mission.Descripttion(), "Jump on");
+    EXPECT_EQ(mission.Status(), MissionStatus::Active);
+    ASSERT_TRUE(mission.Event() && mission.Event()->Data());
+    EXPECT_EQ(mission.Event()->Type(), MissionEventType::JumpOn);
+    EXPECT_EQ(mission.Event()->Data()->Type(), MissionEventDataType::TrafficVehicle);
+    EXPECT_EQ(mission.Event()->Data()->DataID(), 3);
+    EXPECT_EQ(mission.Event()->Data()->DataValue(), 2);
+
+    mission.Event()->Data()->SetDataID(std::nullopt);
+    mission.Event()->Data()->SetDataValue(5);
+    mission.Event()->Data()->SetType(MissionEventDataType::SportsCar);
+    mission.Event()->SetType(MissionEventType::JumpOff);
+    EXPECT_EQ(mission.trackedEvent->data->id, std::nullopt);
+    EXPECT_EQ(mission.trackedEvent->data->value, 5);
+    EXPECT_EQ(mission.trackedEvent->data->dataType, MissionEventDataType::SportsCar);
+    EXPECT_EQ(mission.trackedEvent->type, MissionEventType::JumpOff);
+}
