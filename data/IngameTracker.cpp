@@ -45,10 +45,10 @@ void IngameTracker::AdvanceTimers(float dt) {
 void IngameTracker::Send(MissionEventType type, MissionEventDataType dataType, std::optional<int> id,
                          std::optional<int> value) {
     if (!isInitialized || !reusableEvent || !reusableEvent->data) Initialize();
-    reusableEvent->type = type;
-    reusableEvent->data->dataType = dataType;
-    reusableEvent->data->id = id;
-    reusableEvent->data->value = value;
+    reusableEvent->SetType(type);
+    reusableEvent->data->SetType(dataType);
+    reusableEvent->data->SetDataID(id);
+    reusableEvent->data->SetDataValue(value);
     if (const MissionsManagerPtr& missions = ProgressManager::MissionsManager()) missions->HandleEvent(*reusableEvent);
 }
 

@@ -50,6 +50,7 @@ void GameplayManager::VisitFields(engine::FieldVisitor& v) {
 void GameplayManager::OnStart() { SetUp(); }
 
 void GameplayManager::OnDestroy() {
+    CreditPendingRunCash(true);
     if (instance != this) return;
     instance = nullptr;
     poolManager = nullptr;

@@ -15,6 +15,8 @@
 #include "platform/Vector3.h"
 #include "run/CopChaseState.h"
 
+enum class AdLocation : int;
+
 class PoolManager;
 class Character;
 class VehicleManager;
@@ -161,6 +163,30 @@ public:
     void MysteryBoxScreenDisabled() { mysteryBoxScreenShowing = false; }
     void MissionsScreenPopupDisabled() { missionsScreenShowing = false; }
 
+    // Death, continue and revive (GameplayManagerDeath.cpp).
+    void ContinueBeforeDeath();
+    engine::Sequence ContinueBeforeDeathDelayed(bool showAd);
+    void ContinueGame(bool isFromAd, bool videoFinshed);
+    void ContinueSkipped();
+    void Revive(bool isFromAd);
+    void DeathByHealthZero();
+    void Busted();
+    void DestroyAllObjectsInVicinity(const std::string& parentName, bool destroyAll);
+    void DestroyAllObjectsInGroupByName(const std::string& parentName, const std::string& objectName);
+    const std::string& GetDeathReason() const { return deathReason; }
+    // A rewarded-video request of this run that will bring no result.
+    void RewardedVideoNotShown(AdLocation location);
+
+    // End of a run (GameplayManagerRunEnd.cpp).
+    void Death(bool skippedFromContinue);
+    engine::Sequence ShowDeathMenu(float waitTime);
+    engine::Sequence AddCashToHUDDelayed();
+    engine::SceneObject* EnableMysteryBoxScreen(int givenRarity);
+    void SetSportsCarValues();
+    void DoubleCashInDeathMenu();
+    void CashDoubled(bool videoFinshed);
+    void WaitForActualCashDoubleAfterEffect();
+
     // Road pattern.
     void SetPatternMode(int mode);
     void PatternSwitcher();
@@ -250,4 +276,10 @@ private:
 
     engine::ObjectRef<engine::SceneObject> carCaptureTutorialText;
     engine::ObjectRef<engine::SceneObject> carCaptureTurorialEndText;
+
+    // The run's cash owed to the wallet from the end of the run until it is
+    // credited (at most once; also when the scene is left first).
+    int pendingRunCash = 0;
+    // sceneClosing: the scene's objects may be gone; no fly-in origin is read.
+    void CreditPendingRunCash(bool sceneClosing);
 };

@@ -177,6 +177,7 @@ void GameplayManager::TellInputPaused() {
 }
 
 void GameplayManager::ReportUserQuit() {
+    if (deathCalled) return;  // the run's end was already reported
 #ifdef HH_HAVE_INGAME_TRACKER
     if (ingameTracker) ingameTracker->RunEnded(distanceTravelled, numCashCollected, "user-quit", currentSessionLength);
 #endif

@@ -34,9 +34,6 @@ void AdPluginManager::Init(bool consent) {
 
 bool AdPluginManager::IsAdAvailable() const { return AdMediationService::CanShow(AdMediationService::kRewardedVideo); }
 
-void AdPluginManager::OnRewardedVideoClosed(bool finished) {
-    if (finished) videoFinshed = true;
-}
 
 void AdPluginManager::OnApplicationFocus(bool hasFocus) {
     if (hasFocus) AdMediationService::OnResume();

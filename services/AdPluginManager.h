@@ -24,9 +24,29 @@ public:
     // True when a rewarded video can be shown now.
     bool IsAdAvailable() const;
 
+    // Shows a rewarded video for a placement; the very first request of an
+    // installation opens the consent popup instead. Returns at once. One second
+    // of game time after the video closes its result goes to the placement's
+    // receiver. A request that will bring no result (no video could be shown,
+    // or no popup could be opened) is told to the placement's requester at once.
+    void ShowRewardedVideo(AdLocation adLocation);
+    // The first video after the consent popup, for the stored placement.
+    void FirstTimeShowRewardedVideo();
+
     // The service's rewarded-video closed report, on the main loop.
     void OnRewardedVideoClosed(bool finished);
 
+    // The timed sequence started by a closed report.
+    engine::Sequence Wait();
+
 protected:
     void OnApplicationFocus(bool hasFocus) override;
+
+private:
+    // Steps shared by both show requests: false when no video is shown.
+    bool ShowVideo(const std::string& placement);
+    void RouteResult();
+    void RouteNoResult();
+    static bool MusicWanted();
+    static void SetMusic(int active);
 };

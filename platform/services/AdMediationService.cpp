@@ -19,6 +19,9 @@ struct ServiceState {
     bool availabilityRead = false;
     bool videoAvailable = true;
     bool watchedToEnd = true;
+    bool refusesToShow = false;
+    bool holdsVideosOpen = false;
+    bool videoHeldOpen = false;
     std::thread reporter;
 
     ~ServiceState() {
@@ -81,20 +84,39 @@ bool AdMediationService::CanShow(int adTypes) {
     return (s.initializedTypes & adTypes) == adTypes && VideoAvailable(s);
 }
 
-bool AdMediationService::Show(int adTypes, const std::string& placement) {
-    if (!CanShow(adTypes)) return false;
-    ServiceState& s = State();
+namespace {
+void ReportClosed(ServiceState& s, bool finished) {
     JoinReporter(s);
-    s.shownPlacements.push_back(placement);
-    const bool finished = s.watchedToEnd;
     s.reporter = std::thread([finished] {
-        RewardedVideoClosed listener;
+        AdMediationService::RewardedVideoClosed listener;
         {
             std::lock_guard lock(State().mutex);
             listener = State().listener;
         }
         if (listener) listener(finished);
     });
+}
+}  // namespace
+
+bool AdMediationService::Show(int adTypes, const std::string& placement) {
+    if (!CanShow(adTypes)) return false;
+    ServiceState& s = State();
+    if (s.refusesToShow) return false;
+    JoinReporter(s);
+    s.shownPlacements.push_back(placement);
+    if (s.holdsVideosOpen) {
+        s.videoHeldOpen = true;
+        return true;
+    }
+    ReportClosed(s, s.watchedToEnd);
+    return true;
+}
+
+bool AdMediationService::CloseShownVideo(bool finished) {
+    ServiceState& s = State();
+    if (!s.videoHeldOpen) return false;
+    s.videoHeldOpen = false;
+    ReportClosed(s, finished);
     return true;
 }
 
@@ -105,6 +127,8 @@ void AdMediationService::SetVideoAvailable(bool available) {
     State().videoAvailable = available;
 }
 void AdMediationService::SetVideosWatchedToEnd(bool watched) { State().watchedToEnd = watched; }
+void AdMediationService::SetRefusesToShow(bool refuses) { State().refusesToShow = refuses; }
+void AdMediationService::SetHoldsVideosOpen(bool holds) { State().holdsVideosOpen = holds; }
 const AdMediationService::Settings& AdMediationService::CurrentSettings() { return State().settings; }
 const std::vector<AdMediationService::InitializeCall>& AdMediationService::InitializeCalls() {
     return State().initializeCalls;
@@ -127,6 +151,9 @@ void AdMediationService::ResetForTests() {
     s.availabilityRead = false;
     s.videoAvailable = true;
     s.watchedToEnd = true;
+    s.refusesToShow = false;
+    s.holdsVideosOpen = false;
+    s.videoHeldOpen = false;
 }
 
 }  // namespace engine

@@ -4,7 +4,10 @@
 // (SetVideoAvailable, or $HH_AD_VIDEO_AVAILABLE = 0/1 read at the first
 // call; available by default). A shown video closes at once, watched to the
 // end unless SetVideosWatchedToEnd(false); the closed report comes on the
-// service's own worker thread, as a real service may send it.
+// service's own worker thread, as a real service may send it. With
+// SetHoldsVideosOpen(true) a shown video stays open until CloseShownVideo.
+// With SetRefusesToShow(true) the service says it can show a video but
+// refuses at the moment of showing: nothing is shown and no report comes.
 // The settings calls and Initialize come from the main loop.
 #include <functional>
 #include <string>
@@ -56,6 +59,10 @@ public:
     // Stand-in settings and what it was told (tests, the front-end).
     static void SetVideoAvailable(bool available);
     static void SetVideosWatchedToEnd(bool watched);
+    static void SetRefusesToShow(bool refuses);
+    static void SetHoldsVideosOpen(bool holds);
+    // Closes the video held open (false when none is) from the service's thread.
+    static bool CloseShownVideo(bool finished);
     static const Settings& CurrentSettings();
     static const std::vector<InitializeCall>& InitializeCalls();
     static const std::vector<std::string>& ShownPlacements();

@@ -1,0 +1,31 @@
+#include "run/DestroyRearObjects.h"
+
+#include "platform/SceneObject.h"
+#include "run/GameplayManager.h"
+#include "run/Patch.h"
+#include "run/PoolManager.h"
+#include "run/Vehicle.h"
+#include "run/VehicleManager.h"
+
+void DestroyRearObjects::OnUpdate() {
+    GameplayManager* run = GameplayManager::instance;
+    if (!run || handedOff) return;
+    const float pz = run->GetPlayerPositionZ();
+    engine::Transform* end = transform().Find("EndPoint");
+    const float e = end ? end->position().z : transform().position().z;
+    if (pz <= e + kObjectMargin) return;
+    engine::SceneObject& self = sceneObject();
+    if (GetComponent<Patch>()) {
+        if (pz <= e + kPatchMargin) return;
+        handedOff = true;
+        if (GameplayManager::poolManager) GameplayManager::poolManager->DestroyPatch(&self);
+        else PoolManager::Destroy(&self);
+        return;
+    }
+    handedOff = true;
+    if (GetComponent<Vehicle>() && GameplayManager::vehicleManager) {
+        GameplayManager::vehicleManager->DestroyVehicle(&transform());
+        return;
+    }
+    PoolManager::Destroy(&self);
+}

@@ -1,0 +1,74 @@
+// GameplayManager: cash notes, piles, bags and mystery boxes picked up in the run.
+#include <cmath>
+
+#include "data/ConsumablesManager.h"
+#include "data/IngameTracker.h"
+#include "data/InventoryManager.h"
+#include "data/SportsCarInventory.h"
+#include "platform/SceneObject.h"
+#include "run/AudioManager.h"
+#include "run/GameplayManager.h"
+#include "run/Randomizer.h"
+#include "run/Vehicle.h"
+#include "run/VehicleManager.h"
+#include "run_screens/IngameMenuController.h"
+#if __has_include("run_screens/InGameTutorial.h")
+#include "run_screens/InGameTutorial.h"
+#define HH_HAVE_INGAME_TUTORIAL 1
+#endif
+
+namespace {
+// Rounding noise of the float product (5 x 1.2f) must not add a whole note.
+constexpr float kCeilTolerance = 1e-4f;
+
+void PlayEffect(const char* name) {
+    if (AudioManager::instance) AudioManager::instance->PlaySoundEffect(name);
+}
+}  // namespace
+
+float GameplayManager::GetTrustMeCashMultiplier() const {
+    engine::Transform* ridden = vehicleManager ? vehicleManager->GetMountedVehicle() : nullptr;
+    const Vehicle* vehicle = ridden ? ridden->sceneObject().GetComponent<Vehicle>() : nullptr;
+    if (!vehicle) return 1;
+    const SportsCarInventoryPtr& cars = InventoryManager::SportsCars();
+    const SportsCarDataPtr car = cars ? cars->GetCarForID(vehicle->GetVehicleID()) : nullptr;
+    if (!car || !car->HasActiveUpgrade(CarCollectionUpgradesIDs::TrustMe)) return 1;
+    for (const auto& upgrade : car->upgrades)
+        if (upgrade && upgrade->id == static_cast<int>(CarCollectionUpgradesIDs::TrustMe)) return 1 + upgrade->reward;
+    return 1;
+}
+
+int GameplayManager::GetCurrentSingleCashValue() const {
+    const float value = static_cast<float>(singleCashCollectedValue) * GetTrustMeCashMultiplier();
+    return static_cast<int>(std::ceil(value - kCeilTolerance));
+}
+
+void GameplayManager::CashCollected(const engine::Vector3&) {
+    PlayEffect("CashCollected");
+    const int value = GetCurrentSingleCashValue();
+    const int number = randomizer ? randomizer->GetCashNumber() : 2;
+    numCashCollected += value * number;
+    if (ingameMenuController) ingameMenuController->SetCoinsHUD(numCashCollected);
+    if (ingameTracker) ingameTracker->CashCollected(value * number);
+#ifdef HH_HAVE_INGAME_TUTORIAL
+    if (tutorialMode && inGameTutorial) inGameTutorial->CashCollected(value);
+#endif
+}
+
+void GameplayManager::CashPileCollected() {
+    numCashCollected += cashPileCollectedValue;
+    if (ingameMenuController) ingameMenuController->SetCoinsHUD(numCashCollected);
+    if (ingameTracker) ingameTracker->CashCollected(cashPileCollectedValue);
+}
+
+void GameplayManager::CashBagCollected() {
+    numCashCollected += cashBagCollectedValue;
+    if (ingameMenuController) ingameMenuController->SetCoinsHUD(numCashCollected);
+    if (ingameTracker) ingameTracker->CashCollected(cashBagCollectedValue);
+}
+
+void GameplayManager::MysteryBoxCollected(int rarity) {
+    if (ingameTracker) ingameTracker->MysteryBoxCollected();
+    mysteryBoxesCollected.push_back(rarity);
+    PlayEffect("MysteryBox");
+}

@@ -1,0 +1,259 @@
+// GameplayManager: a fatal event, the continue offer, taking or declining a
+// continue, the revive on a fresh vehicle and the arrest. Calls into run
+// components the build or the scene lacks do nothing.
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/Time.h"
+#include "run/AudioManager.h"
+#include "run/GameplayManager.h"
+#include "run_screens/ContinuePopup.h"
+#include "run_screens/IngameMenuController.h"
+#include "services/AdLocation.h"
+#include "services/AdPluginManager.h"
+#include "services/AnalyticsManager.h"
+#include "services/CustomAnalyticsEvent.h"
+#if __has_include("run/Character.h")
+#include "run/Character.h"
+#define HH_HAVE_CHARACTER 1
+#endif
+#if __has_include("run/VehicleManager.h")
+#include "run/VehicleManager.h"
+#define HH_HAVE_VEHICLE_MANAGER 1
+#endif
+#if __has_include("run/CopChase.h")
+#include "run/CopChase.h"
+#define HH_HAVE_COP_CHASE 1
+#endif
+#if __has_include("data/IngameTracker.h")
+#include "data/IngameTracker.h"
+#define HH_HAVE_INGAME_TRACKER 1
+#endif
+#if __has_include("run_screens/InGameTutorial.h")
+#include "run_screens/InGameTutorial.h"
+#define HH_HAVE_INGAME_TUTORIAL 1
+#endif
+
+namespace {
+
+constexpr float kVicinity = 50;
+constexpr float kWideVicinity = 300;
+
+bool InChase(CopChaseState state) { return state == CopChaseState::NormalChase || state == CopChaseState::SportsChase; }
+
+void PlaySound(const char* name) {
+    if (AudioManager::instance) AudioManager::instance->PlaySoundEffect(name);
+}
+void StopSound(const char* name) {
+    if (AudioManager::instance) AudioManager::instance->StopSoundEffect(name);
+}
+
+// Operations of other run components, reached when their build has them.
+template <class C> void CharacterDeath([[maybe_unused]] C* c) {
+    if constexpr (requires { c->Death(); })
+        if (c) c->Death();
+}
+template <class C> void CharacterRevive([[maybe_unused]] C* c) {
+    if constexpr (requires { c->Revive(); })
+        if (c) c->Revive();
+}
+template <class G> void ResumeCaptureChase(G* run) {
+    if constexpr (requires { run->StartSportsCarCopChase(true); }) run->StartSportsCarCopChase(true);
+}
+template <class T> void TryAgain([[maybe_unused]] T* tutorial) {
+    if constexpr (requires { tutorial->TryAgain(); })
+        if (tutorial) tutorial->TryAgain();
+}
+
+void ClearVehiclesNearPlayer() {
+#ifdef HH_HAVE_VEHICLE_MANAGER
+    if (GameplayManager::vehicleManager) GameplayManager::vehicleManager->DestroyAllVehiclesInVicinity(true);
+#endif
+}
+
+void MountOnNewVehicle([[maybe_unused]] bool chase) {
+#ifdef HH_HAVE_VEHICLE_MANAGER
+    if (GameplayManager::vehicleManager) GameplayManager::vehicleManager->SetPlayerOnCarAgain(false, chase);
+#endif
+}
+
+void StopRiddenVehicle() {
+#ifdef HH_HAVE_VEHICLE_MANAGER
+    if (GameplayManager::vehicleManager) GameplayManager::vehicleManager->StopCurrentCar();
+#endif
+}
+
+void StopChaseDirector() {
+#ifdef HH_HAVE_COP_CHASE
+    if (GameplayManager::copChase) GameplayManager::copChase->SetCopChaseStarted(false);
+#endif
+}
+
+void TrackerBusted() {
+#ifdef HH_HAVE_INGAME_TRACKER
+    if (GameplayManager::ingameTracker) GameplayManager::ingameTracker->Busted();
+#endif
+}
+
+bool RewardedVideoReady() {
+    AdPluginManager* ads = engine::Engine::Get().FindObjectOfType<AdPluginManager>();
+    return ads && ads->IsAdAvailable();
+}
+
+}  // namespace
+
+void GameplayManager::ContinueBeforeDeath() {
+    if (tutorialMode) {
+#ifdef HH_HAVE_INGAME_TUTORIAL
+        TryAgain(inGameTutorial);
+#endif
+        return;
+    }
+    if (ingameMenuController) ingameMenuController->SetHUDPauseButton(false);
+    pauseEnabled = false;
+    const bool showAd = continueFirstTime && RewardedVideoReady();
+    if (numContinueDone >= 5) {
+        Death(false);
+        return;
+    }
+#ifdef HH_HAVE_CHARACTER
+    CharacterDeath(character);
+#endif
+    almostDead = true;
+    if (InChase(copChaseState)) savedCopChaseState = copChaseState;
+    PlaySound("Death");
+    StopSound("CopSiren");
+    engine::Time::SetTimeScale(1);
+    StartSequence(ContinueBeforeDeathDelayed(showAd), "ContinueBeforeDeathDelayed");
+}
+
+engine::Sequence GameplayManager::ContinueBeforeDeathDelayed(bool showAd) {
+    co_await engine::WaitSeconds{1.5f};
+    const bool showPremium = !showAd || !continueFirstTime;
+    if (ingameMenuController) ingameMenuController->SetContinuePop(true, showPremium, showAd);
+    continueFirstTime = false;
+}
+
+void GameplayManager::ContinueGame(bool isFromAd, bool videoFinshed) {
+    if (ingameMenuController) ingameMenuController->SetAdFinishWaitingBlackOverlay(false);
+    // A result that arrives once the run has ended (a declined offer ends it),
+    // or an advert result with no offer pending, revives nothing.
+    if (deathCalled || (isFromAd && !almostDead)) return;
+    if (!videoFinshed) {
+        ContinueSkipped();
+        return;
+    }
+    playerHealth = 1;
+    if (ingameMenuController) ingameMenuController->SetContinuePop(false, false, false);
+    ++numContinueDone;
+    almostDead = false;
+    Revive(isFromAd);
+}
+
+void GameplayManager::ContinueSkipped() {
+    if (ingameMenuController) ingameMenuController->SetContinuePop(false, false, false);
+    Death(true);
+}
+
+void GameplayManager::Revive(bool isFromAd) {
+    playerHealth = 1;
+    justRevived = true;
+    almostDead = false;
+    policeBarValue = 0.9f;
+    if (ingameMenuController) ingameMenuController->SetBustedText(false);
+    copChaseState = savedCopChaseState;
+
+    ClearVehiclesNearPlayer();
+    DestroyAllObjectsInVicinity("ObstaclesGroup", false);
+    DestroyAllObjectsInVicinity("CopVehiclesGroup", false);
+    DestroyAllObjectsInGroupByName("ObstaclesGroup", "Nitro");
+
+    const bool chase = InChase(copChaseState);
+    MountOnNewVehicle(chase);
+#ifdef HH_HAVE_CHARACTER
+    CharacterRevive(character);
+#endif
+    if (chase) {
+        carCaptureComplete = false;
+        PlaySound("SportsCar");
+        ResumeCaptureChase(this);
+    }
+    justRevived = false;
+    TellInputPaused();
+    if (ingameMenuController) ingameMenuController->ResumeFromAnyMenu();
+
+    AnalyticsEventData data{{"continue_count", numContinueDone}};
+    if (isFromAd) {
+        data.emplace_back("continue_using", std::string("Ad"));
+    } else {
+        data.emplace_back("continue_using", std::string("Premium"));
+        const int price = ingameMenuController ? ingameMenuController->GetNumPremiumRequiredForContinue() : 1;
+        data.emplace_back("cost_amount", price);
+        data.emplace_back("cost_currency", std::string("Premium"));
+    }
+    if (AnalyticsManager::instance)
+        AnalyticsManager::instance->LogCustomEvent(ToString(CustomAnalyticsEvent::gameplay_run_continued), std::move(data));
+
+    if (ingameMenuController) ingameMenuController->SetHUDPauseButton(true);
+    pauseEnabled = true;
+}
+
+void GameplayManager::DeathByHealthZero() {
+    if (carCelebrations) return;
+    if (ingameMenuController) ingameMenuController->SetHUDPauseButton(false);
+    pauseEnabled = false;
+    if (InChase(copChaseState)) Busted();
+    playerHealth = 0;
+}
+
+void GameplayManager::Busted() {
+    if (carCelebrations) return;
+    if (ingameMenuController) ingameMenuController->SetBustedText(true);
+    savedCopChaseState = copChaseState;
+    copChaseState = CopChaseState::Busted;
+    StopRiddenVehicle();
+    ContinueBeforeDeath();
+    StopChaseDirector();
+    TrackerBusted();
+}
+
+void GameplayManager::DestroyAllObjectsInVicinity(const std::string& parentName, bool destroyAll) {
+    engine::SceneObject* group = engine::SceneObject::Find(parentName);
+    if (!group) return;
+    const float limit = destroyAll ? kWideVicinity : kVicinity;
+    const float z = currentPlayerPosition.z;
+    std::vector<engine::SceneObject*> doomed;
+    for (engine::Transform* child : group->transform().Children()) {
+        const float distance = child->position().z - z;
+        if ((distance < 0 ? -distance : distance) < limit) doomed.push_back(&child->sceneObject());
+    }
+    for (engine::SceneObject* object : doomed) engine::SceneObject::Destroy(object);
+}
+
+void GameplayManager::DestroyAllObjectsInGroupByName(const std::string& parentName, const std::string& objectName) {
+    engine::SceneObject* group = engine::SceneObject::Find(parentName);
+    if (!group) return;
+    std::vector<engine::SceneObject*> doomed;
+    for (engine::Transform* child : group->transform().Children())
+        if (child->sceneObject().name().find(objectName) != std::string::npos) doomed.push_back(&child->sceneObject());
+    for (engine::SceneObject* object : doomed) engine::SceneObject::Destroy(object);
+}
+
+void GameplayManager::RewardedVideoNotShown(AdLocation location) {
+    if (!ingameMenuController) return;
+    ingameMenuController->SetAdFinishWaitingBlackOverlay(false);
+    switch (location) {
+        case AdLocation::PTC:
+            // The offer's timer drains again; its end declines the continue.
+            if (engine::SceneObject* offer = ingameMenuController->continuePopup.Get())
+                if (offer->activeSelf())
+                    if (ContinuePopup* popup = offer->GetComponent<ContinuePopup>()) popup->AdOnTop(false);
+            break;
+        case AdLocation::CashDoubler:
+            if (deathCalled) ingameMenuController->RemoveCashDoubler();
+            break;
+        default:
+            break;
+    }
+}

@@ -1,0 +1,136 @@
+// AdPluginManager: showing a rewarded video for a placement, the consent popup
+// in place of the very first video, and the routing of a closed video's result
+// (or of a request that brings none) to the placement's receiver.
+#include "data/PlayerProfile.h"
+#include "data/ProgressManager.h"
+#include "platform/Engine.h"
+#include "platform/PreferenceStore.h"
+#include "platform/SceneObject.h"
+#include "platform/services/AdMediationService.h"
+#include "run/AudioManager.h"
+#include "run/GameController.h"
+#include "run/GameplayManager.h"
+#include "services/AdPluginManager.h"
+#include "services/AnalyticsManager.h"
+#include "services/AppoDealContainer.h"
+#include "services/CustomAnalyticsEvent.h"
+#if __has_include("menus/GarageMenuScript.h")
+#include "menus/GarageMenuScript.h"
+#define HH_HAVE_GARAGE_SCREEN 1
+#endif
+#if __has_include("services/RewardedVideoManager.h")
+#include "services/RewardedVideoManager.h"
+#define HH_HAVE_MAIN_MENU_REWARD 1
+#endif
+
+using engine::AdMediationService;
+
+namespace {
+
+PlayerProfile* Profile() {
+    if (GameController::instance && GameController::instance->profile) return GameController::instance->profile;
+    return engine::Engine::Get().FindObjectOfType<PlayerProfile>(true);
+}
+
+int HasSeenFirstAd() {
+    if (PlayerProfile* profile = Profile()) return profile->GetHasSeenFirstAd();
+    return engine::PreferenceStore::GetInt("HasSeenFirstAd");
+}
+
+template <class G> void GarageReward([[maybe_unused]] G* garage, [[maybe_unused]] bool finished) {
+    if constexpr (requires { garage->OnRewardeVideoClosedCallHandler(finished); })
+        if (garage) garage->OnRewardeVideoClosedCallHandler(finished);
+}
+template <class R> void MainMenuReward([[maybe_unused]] R* reward, [[maybe_unused]] bool finished) {
+    if constexpr (requires { reward->RewardedVideoShownCallBack(finished); })
+        if (reward) reward->RewardedVideoShownCallBack(finished);
+}
+
+}  // namespace
+
+bool AdPluginManager::MusicWanted() {
+    PlayerProfile* profile = Profile();
+    return (profile ? profile->GetMusicEnabled() : engine::PreferenceStore::GetInt("MusicEnabled")) == 1;
+}
+
+void AdPluginManager::SetMusic(int active) {
+    if (AudioManager::instance) AudioManager::instance->SetMusicActive(active);
+}
+
+void AdPluginManager::ShowRewardedVideo(AdLocation adLocation) {
+    adLocationInManager = adLocation;
+    if (HasSeenFirstAd() == 0) {
+        if (GameController::instance) GameController::instance->ShowAppodeal();
+        // Without a popup nothing would ever follow this request.
+        if (!engine::Engine::Get().FindObjectOfType<AppoDealContainer>(true)) RouteNoResult();
+        return;
+    }
+    if (!ShowVideo(std::string(AdLocationName(adLocation)))) RouteNoResult();
+}
+
+void AdPluginManager::FirstTimeShowRewardedVideo() {
+    if (!ShowVideo("")) RouteNoResult();
+}
+
+bool AdPluginManager::ShowVideo(const std::string& placement) {
+    if (!AdMediationService::CanShow(AdMediationService::kRewardedVideo)) return false;
+    const bool music = MusicWanted();
+    if (music) SetMusic(0);
+    videoFinshed = false;
+    if (AdMediationService::Show(AdMediationService::kRewardedVideo, placement)) return true;
+    if (music) SetMusic(1);  // refused at the moment of showing: the music stays as it was
+    return false;
+}
+
+void AdPluginManager::OnRewardedVideoClosed(bool finished) {
+    if (finished) videoFinshed = true;
+    StartSequence(Wait(), "Wait");
+}
+
+engine::Sequence AdPluginManager::Wait() {
+    co_await engine::WaitSeconds{1.0f};
+    RouteResult();
+    const auto& stats = ProgressManager::Stats();
+    if (AnalyticsManager::instance)
+        AnalyticsManager::instance->LogCustomEvent(
+            ToString(CustomAnalyticsEvent::ad_viewed),
+            {{"location", std::string(AdLocationName(adLocationInManager))},
+             {"user_total_ads_viewed", stats ? stats->TotalAdsViewed() : 0}});
+    if (MusicWanted()) SetMusic(1);
+}
+
+void AdPluginManager::RouteResult() {
+    const bool finished = videoFinshed;
+    switch (adLocationInManager) {
+        case AdLocation::CashDoubler:
+            if (GameplayManager::instance) GameplayManager::instance->CashDoubled(finished);
+            break;
+        case AdLocation::PTC:
+            if (GameplayManager::instance) GameplayManager::instance->ContinueGame(true, finished);
+            break;
+        case AdLocation::Repairs:
+#ifdef HH_HAVE_GARAGE_SCREEN
+            GarageReward(engine::Engine::Get().FindObjectOfType<GarageMenuScript>(), finished);
+#endif
+            break;
+        case AdLocation::MainMenu:
+#ifdef HH_HAVE_MAIN_MENU_REWARD
+            if (engine::SceneObject* screen = engine::SceneObject::Find("Canvas/MainMenuScreen"))
+                MainMenuReward(screen->GetComponent<RewardedVideoManager>(), finished);
+#endif
+            break;
+        default:
+            break;
+    }
+}
+
+void AdPluginManager::RouteNoResult() {
+    switch (adLocationInManager) {
+        case AdLocation::CashDoubler:
+        case AdLocation::PTC:
+            if (GameplayManager::instance) GameplayManager::instance->RewardedVideoNotShown(adLocationInManager);
+            break;
+        default:
+            break;
+    }
+}
