@@ -40,7 +40,11 @@ void Character::OnUpdate() {
     const float dt = engine::Time::DeltaTime();
     switch (playerState) {
         case PlayerState::InJump: Flight(dt); break;
-        case PlayerState::GoingTowardsCar: Glide(dt); break;
+        case PlayerState::GoingTowardsCar:
+            // The vehicle went away under the glide: the character falls on.
+            if (!transform().parent()) playerState = PlayerState::InJump;
+            else Glide(dt);
+            break;
         case PlayerState::Mounted:
         case PlayerState::Death: break;
     }

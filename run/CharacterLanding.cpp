@@ -16,6 +16,7 @@ void Character::LandOnRoad() {
     if (GameplayManager* run = GameplayManager::instance) {
         const bool dying = run->almostDead || run->dead;
         if (!dying && run->GetPlayerHealth() > 0) run->SetDeathReason("missed-jump");
+        if (!dying) run->ContinueBeforeDeath();
     }
     DisableLasso();
 }

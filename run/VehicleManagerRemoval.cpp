@@ -19,6 +19,9 @@ Vehicle* VehicleOf(engine::Transform* t) { return t ? t->sceneObject().GetCompon
 
 void VehicleManager::DestroyVehicle(engine::Transform* vehicle) {
     if (!vehicle) return;
+    // The player seated on (or gliding onto) the vehicle stays in the scene.
+    if (engine::Transform* player = GameplayManager::playerTransform; player && player->IsChildOf(vehicle))
+        player->SetParent(nullptr, true);
     if (Vehicle* v = VehicleOf(vehicle)) v->DestroyWTF();
     currentVehicles.erase(std::remove_if(currentVehicles.begin(), currentVehicles.end(),
                                          [&](const engine::Ref<engine::Transform>& r) { return !r || r.Get() == vehicle; }),

@@ -102,8 +102,16 @@ TEST_F(Riding, AMissedLandingEndsOnTheRoadWithMissedJump) {
     EXPECT_EQ(p.y, 0);
     EXPECT_EQ(run->deathReason, "missed-jump");
     EXPECT_FALSE(character->GetLasso()->sceneObject().activeSelf());
+    EXPECT_TRUE(run->almostDead);
+    // The death slide: 10 m on along the heading from where he came down
+    // (its first steps run in the landing frame), then still.
+    Frames(180);
+    const float slid = character->transform().position().z - p.z;
+    EXPECT_GT(slid, 7.5f);
+    EXPECT_LT(slid, 10.0f);
     Frames(10);
-    EXPECT_EQ(character->transform().position().z, p.z);  // frozen on the road
+    EXPECT_EQ(character->transform().position().z - p.z, slid);
+    EXPECT_EQ(animation->myAnimator->TriggerCount("Death"), 1);
 }
 
 TEST_F(Riding, AFallAfterAWreckKeepsTheCollisionReason) {
@@ -211,6 +219,24 @@ TEST_F(Riding, ATouchCatchesTheTargetAndTheGlideMountsIt) {
     Frames(30);
     EXPECT_EQ(input->inputState, InputState::Strafing);
     EXPECT_NEAR(engine::Time::TimeScale(), 1, 1e-3f);
+}
+
+TEST_F(Riding, AVehicleRemovedDuringTheGlideLeavesThePlayerFallingOn) {
+    BuildRiding();
+    JumpOff();
+    FixTimeScale(0.55f);
+    Vehicle* target = PlaceAhead(run->GetPlayerPositionZ() + 9, 2);
+    target->currentSpeed = target->wantedSpeed = 0;
+    ASSERT_TRUE(FramesUntil([&] { return traffic->IsVehicleAvailableToMount(); }, 120));
+    engine::Input::FeedPointerDown({270, 500});
+    Frames(1);
+    ASSERT_EQ(character->playerState, PlayerState::GoingTowardsCar);
+    traffic->DestroyVehicle(&target->transform());
+    Frames(1);
+    ASSERT_NE(GameplayManager::character, nullptr);
+    EXPECT_EQ(character->transform().parent(), nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return character->groundHit; }));
+    EXPECT_EQ(run->deathReason, "missed-jump");
 }
 
 TEST_F(Riding, ATouchWithoutATargetDoesNotCatch) {
