@@ -21,7 +21,17 @@ protected:
         run->StopTimeScaleCoroutine();
         engine::Time::SetTimeScale(scale);
     }
-    // A vehicle placed with its rear end at z in a lane, driving at the ridden speed.
+    // Jumps off in slow motion and puts a standing vehicle where the ring will
+    // pass (the flight covers about 33 m per real second); null when the ring
+    // never found it.
+    Vehicle* JumpTowardsATarget() {
+        JumpOff();
+        FixTimeScale(0.55f);
+        Vehicle* target = PlaceAhead(run->GetPlayerPositionZ() + 9, 2);
+        target->currentSpeed = target->wantedSpeed = 0;
+        return FramesUntil([&] { return traffic->IsVehicleAvailableToMount(); }, 120) ? target : nullptr;
+    }
+    // A vehicle placed with its rear end at z in a lane.
     Vehicle* PlaceAhead(float z, int lane) {
         traffic->SpawnVehicle(z, lane);
         Vehicle* v = VehicleOf(traffic->CurrentVehicles().back());
@@ -179,12 +189,8 @@ TEST_F(Riding, TheRingPicksTheVehicleUnderItAndLightsIt) {
     BuildRiding();
     const float z = run->GetPlayerPositionZ();
     Vehicle* far = PlaceAhead(z + 80, 2);
-    JumpOff();
-    FixTimeScale(0.55f);
-    // The flight covers about 33 m per real second; place a target where the ring will be.
-    Vehicle* target = PlaceAhead(run->GetPlayerPositionZ() + 9, 2);
-    target->currentSpeed = target->wantedSpeed = 0;
-    ASSERT_TRUE(FramesUntil([&] { return traffic->IsVehicleAvailableToMount(); }, 120));
+    Vehicle* target = JumpTowardsATarget();
+    ASSERT_NE(target, nullptr);
     EXPECT_EQ(traffic->availableToMount.Get(), &target->transform());
     EXPECT_NE(target->objectToTint->GetComponent<engine::Renderer>()->material().Emission(), engine::Color::Black());
     EXPECT_NE(traffic->availableToMount.Get(), &far->transform());
@@ -193,11 +199,8 @@ TEST_F(Riding, TheRingPicksTheVehicleUnderItAndLightsIt) {
 
 TEST_F(Riding, ATouchCatchesTheTargetAndTheGlideMountsIt) {
     BuildRiding();
-    JumpOff();
-    FixTimeScale(0.55f);
-    Vehicle* target = PlaceAhead(run->GetPlayerPositionZ() + 9, 2);
-    target->currentSpeed = target->wantedSpeed = 0;
-    ASSERT_TRUE(FramesUntil([&] { return traffic->IsVehicleAvailableToMount(); }, 120));
+    Vehicle* target = JumpTowardsATarget();
+    ASSERT_NE(target, nullptr);
     engine::Input::FeedPointerDown({270, 500});
     Frames(1);
     EXPECT_EQ(input->inputState, InputState::GoingTowardsCar);
@@ -223,11 +226,8 @@ TEST_F(Riding, ATouchCatchesTheTargetAndTheGlideMountsIt) {
 
 TEST_F(Riding, AVehicleRemovedDuringTheGlideLeavesThePlayerFallingOn) {
     BuildRiding();
-    JumpOff();
-    FixTimeScale(0.55f);
-    Vehicle* target = PlaceAhead(run->GetPlayerPositionZ() + 9, 2);
-    target->currentSpeed = target->wantedSpeed = 0;
-    ASSERT_TRUE(FramesUntil([&] { return traffic->IsVehicleAvailableToMount(); }, 120));
+    Vehicle* target = JumpTowardsATarget();
+    ASSERT_NE(target, nullptr);
     engine::Input::FeedPointerDown({270, 500});
     Frames(1);
     ASSERT_EQ(character->playerState, PlayerState::GoingTowardsCar);
