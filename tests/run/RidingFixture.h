@@ -23,10 +23,7 @@
 #include "run/CharacterAnimation.h"
 #include "run/InputController.h"
 #include "run/RidingComponents.h"
-#if __has_include("run/RoadComponents.h")
 #include "run/RoadComponents.h"
-#define HH_HAVE_ROAD_COMPONENTS 1
-#endif
 #include "run/Vehicle.h"
 #include "run/VehicleManager.h"
 
@@ -41,9 +38,7 @@ protected:
         engine::RegisterPhysicsComponents();
         engine::RegisterRenderComponents();
         RegisterRidingComponents();
-#ifdef HH_HAVE_ROAD_COMPONENTS
         RegisterRoadComponents();
-#endif
     }
 
     void TearDown() override {
