@@ -139,6 +139,15 @@ public:
     void CashToZero();
     void DisableHeadstartMode();
 
+    // Cash, mystery boxes and the head-start in the run (GameplayManagerCash.cpp,
+    // GameplayManagerHeadstart.cpp).
+    void CashCollected(const engine::Vector3& position);
+    void CashPileCollected();
+    void CashBagCollected();
+    void MysteryBoxCollected(int rarity);
+    void UseHeadstart();
+    void DidntUseHeadstart();
+
     // Riding: the jump off, the catch, the mount and the published player
     // position (GameplayManagerRiding.cpp).
     void Jump(engine::Vector2 v);
@@ -215,7 +224,7 @@ public:
     const engine::AnimationCurve& GetElasticOut() const { return elasticOut; }
     bool GetHeadStartMode() const { return headstartMode; }
     int GetHeadstartCount() const;
-    int GetCurrentSingleCashValue() const { return singleCashCollectedValue; }
+    int GetCurrentSingleCashValue() const;
     int GetCashPileCollectedValue() const { return cashPileCollectedValue; }
     int GetCashBagCollectedValue() const { return cashBagCollectedValue; }
     const engine::Vector3& GetPlayerPosition() const { return currentPlayerPosition; }
@@ -273,6 +282,7 @@ private:
     void ReportUserQuit();
     void HandPoliceBarToFollowingCop();
     bool CapturableCarWithinReach() const;
+    float GetTrustMeCashMultiplier() const;
 
     engine::ObjectRef<engine::SceneObject> carCaptureTutorialText;
     engine::ObjectRef<engine::SceneObject> carCaptureTurorialEndText;
