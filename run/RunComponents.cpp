@@ -10,6 +10,7 @@
 #include "run/GameplayManager.h"
 #include "run/PersistentObjectsHelper.h"
 #include "run/RidingComponents.h"
+#include "run/RoadComponents.h"
 #include "run/RunSoundClips.h"
 
 namespace {
@@ -29,6 +30,7 @@ void RegisterRunComponents() {
     ComponentRegistry::Register<AudioManager>("AudioManager");
     ComponentRegistry::Register<GameplayManager>("GameplayManager");
     RegisterRidingComponents();
+    RegisterRoadComponents();
     RegisterRunSoundClips();
 
     RunManagerHandler("PlayFromStartScreen", [](GameplayManager& run) { run.PlayFromStartScreen(); });
