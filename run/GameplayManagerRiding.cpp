@@ -17,6 +17,11 @@
 namespace {
 Vehicle* VehicleOf(engine::Transform* t) { return t ? t->sceneObject().GetComponent<Vehicle>() : nullptr; }
 
+// The capture chase hears of every landing on a vehicle.
+template <class G> void TellChaseOfLanding(G& run) {
+    if constexpr (requires { run.LandedDuringNormalCopChase(); }) run.LandedDuringNormalCopChase();
+}
+
 void Play(const char* name) {
     if (AudioManager::instance) AudioManager::instance->PlaySoundEffect(name);
 }
@@ -57,6 +62,7 @@ void GameplayManager::MountPlayerOnVehicle(engine::Transform* vehicle, bool jump
     if (jumped) Play("PlayerVehicleLand");
     if (jumped && jumpsCount >= 0) ShakeCamera(0.2f, 0.25f);
     if (character) character->MountPlayerOnVehicle(vehicle, jumped);
+    if (jumped) TellChaseOfLanding(*this);
     if (vehicleManager) vehicleManager->MountThisVehicle(vehicle);
     Vehicle* v = VehicleOf(vehicle);
     if (v) v->MountVehicle(jumped);

@@ -15,6 +15,11 @@
 namespace {
 float PlayerZ() { return GameplayManager::instance ? GameplayManager::instance->GetPlayerPositionZ() : 0; }
 Vehicle* VehicleOf(engine::Transform* t) { return t ? t->sceneObject().GetComponent<Vehicle>() : nullptr; }
+
+// The capture chase hears when a capturable car leaves the road.
+template <class G> void TellSportsCarDestroyed(G* run, bool onceMounted) {
+    if constexpr (requires { run->SportsCarDestroyed(onceMounted); }) run->SportsCarDestroyed(onceMounted);
+}
 }  // namespace
 
 void VehicleManager::DestroyVehicle(engine::Transform* vehicle) {
@@ -22,7 +27,10 @@ void VehicleManager::DestroyVehicle(engine::Transform* vehicle) {
     // The player seated on (or gliding onto) the vehicle stays in the scene.
     if (engine::Transform* player = GameplayManager::playerTransform; player && player->IsChildOf(vehicle))
         player->SetParent(nullptr, true);
-    if (Vehicle* v = VehicleOf(vehicle)) v->DestroyWTF();
+    if (Vehicle* v = VehicleOf(vehicle)) {
+        if (v->IsSportsCar() && GameplayManager::instance) TellSportsCarDestroyed(GameplayManager::instance, v->GetOnceMounted());
+        v->DestroyWTF();
+    }
     currentVehicles.erase(std::remove_if(currentVehicles.begin(), currentVehicles.end(),
                                          [&](const engine::Ref<engine::Transform>& r) { return !r || r.Get() == vehicle; }),
                           currentVehicles.end());

@@ -7,6 +7,13 @@
 #include "run/VehicleManager.h"
 #include "run_screens/IngameMenuController.h"
 
+namespace {
+// The capture chase begins when a capturable car is mounted.
+template <class G> void StartCaptureChase(G* run) {
+    if constexpr (requires { run->StartSportsCarCopChase(false); }) run->StartSportsCarCopChase(false);
+}
+}  // namespace
+
 void Vehicle::MountVehicle(bool) {
     mountedState = MountedState::Mounted;
     switchState = SwitchState::SwitchDisabled;
@@ -25,6 +32,7 @@ void Vehicle::MountVehicle(bool) {
         SpawnWTFAngry();
         DestroyChild("ArrowGroup");
     } else {
+        if (run && !run->GetJustRevived()) StartCaptureChase(run);
         DestroyChild("Glow");
         DestroyChild("ArrowGroup");
         if (IngameMenuController* screens = GameplayManager::ingameMenuController) screens->SetHoldOnMessageText("");
