@@ -66,6 +66,5 @@ void Collectable::FlyIn(engine::Transform& collector) {
         if (engine::Transform* group = effect->transform().Find("MultiplierGroup"))
             if (CashMultiplier* text = group->sceneObject().GetComponent<CashMultiplier>()) text->cashType = collectableType;
     finished = true;
-    if (GameplayManager::poolManager) GameplayManager::poolManager->DestroyCollectable(&sceneObject());
-    else PoolManager::Destroy(&sceneObject());
+    PoolManager::RemoveCollectable(&sceneObject());
 }

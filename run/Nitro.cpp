@@ -58,6 +58,5 @@ void Nitro::OnUpdate() {
                                                  std::min(1.0f, 120 * engine::Time::DeltaTime())));
     RoadEffects::SpawnParticles(collectedParticles, collector->position());
     finished = true;
-    if (GameplayManager::poolManager) GameplayManager::poolManager->DestroyCollectable(&sceneObject());
-    else PoolManager::Destroy(&sceneObject());
+    PoolManager::RemoveCollectable(&sceneObject());
 }

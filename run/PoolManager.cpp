@@ -20,3 +20,8 @@ void PoolManager::Destroy(engine::SceneObject* object) {
     if (GameplayManager::poolManager) GameplayManager::poolManager->DestroyObject(object);
     else if (object && !object->IsDestroyed()) engine::SceneObject::Destroy(object);
 }
+
+void PoolManager::RemoveCollectable(engine::SceneObject* collectable) {
+    if (GameplayManager::poolManager) GameplayManager::poolManager->DestroyCollectable(collectable);
+    else Destroy(collectable);
+}

@@ -20,4 +20,5 @@ public:
 
     // Destroys through the run's pool when there is one, else directly.
     static void Destroy(engine::SceneObject* object);
+    static void RemoveCollectable(engine::SceneObject* collectable);
 };

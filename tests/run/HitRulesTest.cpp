@@ -7,6 +7,8 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/ParticleSystem.h"
+#include "run/DamageParticleManagerController.h"
 #include "run/Obstacle.h"
 #include "run/Vehicle.h"
 #include "run/VehicleManager.h"
@@ -269,6 +271,29 @@ TEST_F(HitRules, ASinkHoleSwallowsTheRiddenVehicleOnce) {
     trigger->OnTriggerEnter(*unridden->GetComponent<engine::Collider>());
     EXPECT_FALSE(unridden->isSinkHoleSequenceInProgress) << "no fall without a rider";
     EXPECT_FLOAT_EQ(unridden->currentHealth, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HitRules, ADamagedRiddenVehicleSmokesByItsHealth) {
+    traffic->damageParticles = {"DamageSmokeFire"};
+    ContactProbe* v = MakeVehicle("Subject", 0, true);
+    engine::SceneObject::Create("DamageFXPoint", &v->transform());
+    v->DamageSmokeStep();
+    EXPECT_FALSE(v->damageStarted) << "a whole vehicle does not smoke";
+    v->OnCollisionEnter(ContactWith(MakeObstacle(2, 8)));
+    v->DamageSmokeStep();
+    ASSERT_TRUE(v->damageStarted);
+    ASSERT_NE(v->damageParticlesScript, nullptr);
+    EXPECT_EQ(v->damageParticlesScript->transform().parent(), v->transform().Find("DamageFXPoint"));
+    // 12 of 20: smoke between its ends, no fire yet.
+    EXPECT_NEAR(v->damageParticlesScript->smokeParticles->emission.rateOverTime, DamageParticleManagerController::SmokeRate(0.6f), 1e-4f);
+    EXPECT_EQ(v->damageParticlesScript->fireParticles->emission.rateOverTime, 0);
+    v->OnCollisionEnter(ContactWith(MakeObstacle(2, 5)));
+    v->DamageSmokeStep();
+    EXPECT_EQ(v->damageParticlesScript->fireParticles->emission.rateOverTime, 40);
 }
 
 }  // namespace

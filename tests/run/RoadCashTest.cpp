@@ -12,6 +12,7 @@
 #include "platform/scene/Instantiate.h"
 #include "run/CashMultiplier.h"
 #include "run/Collectable.h"
+#include "run/Nitro.h"
 #include "run/Vehicle.h"
 #include "run/VehicleManager.h"
 
@@ -188,6 +189,32 @@ TEST_F(RoadCash, AnExpiredHeadStartOfferOpensTheCentreLaneAndKeepsTheStock) {
     run->DidntUseHeadstart();
     EXPECT_TRUE(run->GetIsCenterLaneClear());
     EXPECT_EQ(InventoryManager::Consumables()->Headstarts(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoadCash, ANitroIsCollectedOnlyByTheFrontOfTheVehicleRiddenWhenItWasMade) {
+    DefineTemplate("TestNitro", R"({"name":"TestNitro","components":[{"component":"Nitro"}],"children":[{"name":"Collector"}]})");
+    StartWithCollector();
+    engine::Ref<engine::SceneObject> airborne(engine::Instantiate(std::string("TestNitro"), {0, 0, 0}, engine::Quaternion::Identity()));
+    Frames(2);
+    EXPECT_TRUE(airborne);
+    EXPECT_TRUE(airborne->GetComponent<Nitro>()->collectorTransforms.empty()) << "made while airborne";
+
+    engine::SceneObject* car = engine::SceneObject::Create("Car");
+    engine::SceneObject* front = engine::SceneObject::Create("EndPoint", &car->transform());
+    front->transform().SetLocalPosition({0, 0, 40});
+    engine::SceneObject* seat = engine::SceneObject::Create("AttachPoint", &car->transform());
+    player->transform().SetParent(&seat->transform());
+    engine::Ref<engine::SceneObject> nitro(engine::Instantiate(std::string("TestNitro"), {0, 0, 41}, engine::Quaternion::Identity()));
+    ASSERT_EQ(nitro->GetComponent<Nitro>()->collectorTransforms.size(), 1u);
+    Frames(1);
+    EXPECT_TRUE(nitro->GetComponent<Nitro>()->collected);
+    Frames(1);
+    EXPECT_FALSE(nitro) << "removed the frame after it was collected";
+    EXPECT_TRUE(airborne);
 }
 
 }  // namespace
