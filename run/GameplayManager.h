@@ -6,6 +6,7 @@
 // calls to a missing one do nothing. Every frame while not paused it advances
 // the run clock, distance, score, difficulty, speed, cash values and the road
 // pattern. Main loop only.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ class IngameMenuController;
 class IngameTracker;
 class PatchGenerator;
 class InGameTutorial;
+class MissionPanelSetter;
+class Mission;
 namespace engine {
 class Camera;
 class Transform;
@@ -196,6 +199,15 @@ public:
     void CashDoubled(bool videoFinshed);
     void WaitForActualCashDoubleAfterEffect();
 
+    // Missions during a run: a row's claim and skip, and its slide out and
+    // back in with the next mission (GameplayManagerMissions.cpp).
+    void ClaimButton(MissionPanelSetter* row);
+    void ClaimMission(MissionPanelSetter* row);
+    void SkipButton(MissionPanelSetter* row);
+    void PanelAnimationFinished() { panelAnimating = false; }
+    engine::Sequence StartNextMissionAnimation(engine::Ref<MissionPanelSetter> row);
+    void HandleMissionCompletion(Mission& mission, bool skipped);
+
     // Road pattern.
     void SetPatternMode(int mode);
     void PatternSwitcher();
@@ -255,6 +267,8 @@ protected:
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void SetUp();
@@ -283,6 +297,8 @@ private:
     void HandPoliceBarToFollowingCop();
     bool CapturableCarWithinReach() const;
     float GetTrustMeCashMultiplier() const;
+
+    std::uint64_t missionCompletedSubscription = 0;
 
     engine::ObjectRef<engine::SceneObject> carCaptureTutorialText;
     engine::ObjectRef<engine::SceneObject> carCaptureTurorialEndText;

@@ -139,6 +139,13 @@ public:
     void SetNumNitroCollectedRequired(int number);
     void ResumeFromAnyMenu();
 
+    // Timed HUD texts and the captured-car card (IngameMenuControllerTexts.cpp).
+    void SetCopChaseStartedText(bool shouldEnable);
+    void ShowCopsEvadedText();
+    // Shows the object for 2.2 s of real time; each call runs its own timer.
+    void EvadeText(engine::SceneObject* textToEnable);
+    void ShowCarCapturedUI(int capturedCarID);
+
     // "{0:n0}": thousands separated, no decimals.
     static std::string FormatWhole(int value);
     // Width of a readout's background for a text of that many characters.
@@ -150,6 +157,10 @@ protected:
 private:
     engine::Sequence WaitBeforeDisablingLoadingScreen();
     engine::Sequence ResumeCountdown();
+    engine::Sequence EvadeTextSequence(engine::Ref<engine::SceneObject> textToEnable);
+    engine::Sequence CarCapturedUISequence();
+    engine::Sequence CarCapturedUISlidingSequence(float targetPositionX);
+    void SetCardX(float x);
     void SetHudChild(const char* name, bool active);
     void SetReadout(ObjectField& text, ObjectField& background, const std::string& value);
     void ShowCountdownDigit(int digit);

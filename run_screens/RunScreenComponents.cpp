@@ -4,11 +4,61 @@
 
 #include "platform/ComponentRegistry.h"
 #include "platform/SceneObject.h"
+#include "menus/MenuComponents.h"
+#include "run/GameplayManager.h"
+#include "run_screens/CogAnimationController.h"
+#include "run_screens/CurrencyAnimationController.h"
+#include "run_screens/HUDScript.h"
+#include "run_screens/HUDcurrencyIcon.h"
+#include "run_screens/HeadstartButton.h"
+#include "run_screens/HeadstartScreen.h"
 #include "run_screens/IngameMenuController.h"
+#include "run_screens/LocalizationManagerGameplay.h"
+#include "run_screens/MissionPanelSetter.h"
+#include "run_screens/PauseMenuScript.h"
+
+namespace {
+template <class G> void CallUseHeadstart(G* run) {
+    if constexpr (requires { run->UseHeadstart(); }) run->UseHeadstart();
+}
+
+// The HUD, currency bar, mission rows, pre-run and pause screens, the text
+// table, and the run scene's shop panel (a menus component).
+void RegisterRunScreenWidgets() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<HUDScript>("HUDScript");
+    ComponentRegistry::Register<CurrencyAnimationController>("CurrencyAnimationController");
+    ComponentRegistry::Register<CogAnimationController>("CogAnimationController");
+    ComponentRegistry::Register<HUDcurrencyIcon>("HUDcurrencyIcon");
+    ComponentRegistry::Register<MissionPanelSetter>("MissionPanelSetter");
+    ComponentRegistry::Register<HeadstartScreen>("HeadstartScreen");
+    ComponentRegistry::Register<HeadstartButton>("HeadstartButton");
+    ComponentRegistry::Register<PauseMenuScript>("PauseMenuScript");
+    ComponentRegistry::Register<LocalizationManagerGameplay>("LocalizationManagerGameplay");
+    ComponentRegistry::RegisterHandler("HUDScript.OpenShop", [](engine::SceneObject& button) {
+        if (auto* bar = button.GetComponentInParent<HUDScript>()) bar->OpenShop();
+    });
+    ComponentRegistry::RegisterHandler("GameplayManager.UseHeadstart", [](engine::SceneObject&) {
+        if (GameplayManager::instance) CallUseHeadstart(GameplayManager::instance);
+    });
+    using RowCall = void (GameplayManager::*)(MissionPanelSetter*);
+    const std::pair<const char*, RowCall> rowHandlers[] = {
+        {"GameplayManager.ClaimButton", &GameplayManager::ClaimButton},
+        {"GameplayManager.SkipButton", &GameplayManager::SkipButton},
+    };
+    for (const auto& [name, method] : rowHandlers)
+        ComponentRegistry::RegisterHandler(name, [method](engine::SceneObject& button) {
+            auto* row = button.GetComponentInParent<MissionPanelSetter>();
+            if (row && GameplayManager::instance) (GameplayManager::instance->*method)(row);
+        });
+    RegisterMenuComponents();
+}
+}  // namespace
 
 void RegisterRunScreenComponents() {
     using engine::ComponentRegistry;
     ComponentRegistry::Register<IngameMenuController>("IngameMenuController");
+    RegisterRunScreenWidgets();
 
     using Handler = void (IngameMenuController::*)();
     const std::pair<const char*, Handler> handlers[] = {

@@ -4,5 +4,8 @@
 //
 // Types: "IngameMenuController". Handlers: "IngameMenuController.<Handler>"
 // for each button handler of the in-run screen controller; each acts on the
-// controller found on the button or above it.
+// controller found on the button or above it. Also the HUD, currency bar,
+// mission-row, pre-run, pause and text-table types, "HUDScript.OpenShop",
+// "GameplayManager.UseHeadstart", "GameplayManager.ClaimButton" / "GameplayManager.SkipButton" (on the row
+// found on the button or above it) and the menus' types (RegisterMenuComponents).
 void RegisterRunScreenComponents();

@@ -13,6 +13,8 @@
 #include "platform/ui/UiComponents.h"
 #include "run/AudioManager.h"
 #include "run/RunComponents.h"
+#include "run/Vehicle.h"
+#include "run/VehicleManager.h"
 #include "run_screens/RunScreenComponents.h"
 #include "services/ServiceComponents.h"
 
@@ -95,14 +97,21 @@ TEST_F(ShippedScenes, RunSceneWaitsBehindThePreRunScreenThenAdvances) {
     EXPECT_FALSE(ActiveAt("Pause1"));
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
 
+    // The ridden vehicle publishes the player position while it drives; hold
+    // it still and walk the player 200 m on from where it stands.
+    engine::Transform* ridden = GameplayManager::vehicleManager->GetMountedVehicle();
+    ASSERT_NE(ridden, nullptr);
+    ridden->sceneObject().GetComponent<Vehicle>()->SetEnabled(false);
+    const float startZ = run->GetPlayerPositionZ();
+    const int scoreAfter = static_cast<int>(run->GetFloatCurrentScore() + (startZ + 200 - run->previousDistance));
     for (int z = 10; z <= 200; z += 10) {
-        run->SetPlayerPositionVariable(0, 0, static_cast<float>(z));
+        run->SetPlayerPositionVariable(0, 0, startZ + static_cast<float>(z));
         Frames(1);
     }
-    EXPECT_EQ(run->GetScore(), 200);
+    EXPECT_EQ(run->GetScore(), scoreAfter);
     EXPECT_EQ(GameplayManager::ingameMenuController->transform().Find("HUD/ScoreGroup/Text")->sceneObject()
                   .GetComponent<engine::Text>()->text,
-              "200");
+              std::to_string(scoreAfter));
     engine::SceneObject* marker = engine::SceneObject::Find("DistanceMarker");
     EXPECT_FLOAT_EQ(marker->transform().localPosition().z, 500);
 

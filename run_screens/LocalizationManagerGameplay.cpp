@@ -1,0 +1,97 @@
+#include "run_screens/LocalizationManagerGameplay.h"
+
+#include "data/Localization.h"
+#include "platform/DebugLog.h"
+#include "platform/SceneObject.h"
+#include "platform/ui/Text.h"
+
+void LocalizationManagerGameplay::VisitFields(engine::FieldVisitor& v) {
+    v.Field("canvas", canvas);
+    v.Field("enableLocalization", enableLocalization);
+}
+
+const std::vector<LocalizationManagerGameplay::Row>& LocalizationManagerGameplay::Rows() {
+    static const std::vector<Row> rows = {
+    {"HUD/CopChaseStarted", "HUD_EvadeCopsText"},
+    {"HUD/CopsEvaded/Text", "HUD_CopsEvadedText"},
+    {"HUD/Busted/Text", "HUD_BustedText"},
+    {"PauseScreen/Banner/Text", "Pause_heading"},
+    {"PauseScreen/ResumeButton/text", "Pause_buttonresume"},
+    {"PauseScreen/RestartButton/text", "Pause_buttonrestart"},
+    {"PauseScreen/Quit/text", "Pause_quitbutton"},
+    {"PauseScreen/MissionsGroup/MissionsContainer/text", "DeathScreen_missions"},
+    {"TutorialPauseScreen/Banner/Text", "Pause_heading"},
+    {"TutorialPauseScreen/ResumeButton/text", "Pause_buttonresume"},
+    {"DeathScreen/Banner/Text", "DeathScreen_heading"},
+    {"DeathScreen/PlayButton/text", "DeathScreen_play"},
+    {"DeathScreen/DoublerGroup/CashDoublerButton/text", "DeathScreen_cashdoubler"},
+    {"DeathScreen/DoublerGroup/CashDoublerDisabled/text", "DeathScreen_cashdoubler"},
+    {"DeathScreen/ScoreGroup/Container/text", "DeathScreen_scoreheading"},
+    {"DeathScreen/ScoreGroup/ScoreGroup/Text", "DeathScreen_score"},
+    {"DeathScreen/ScoreGroup/MissionsButtonGroup/Text", "DeathScreen_missions"},
+    {"DeathScreen/ScoreGroup/CashGroup/Text", "DeathScreen_cash"},
+    {"DeathMissionsPopupGroup/Container/text", "DeathScreen_missions"},
+    {"DeathMissionsPopupGroup/Continue/text", "DeathMissionsScreen_Continue"},
+    {"HeadstartScreen/PlayButton/text", "DeathScreen_play"},
+    {"HeadstartScreen/HeadstartGroup/HeadstartButton/text", "ShopBoosts_HeadstartText"},
+    {"HeadstartScreen/HeadstartGroup/CurrentHeadstarts/Text", "ShopBoosts_HeadStartQuantityText"},
+    {"HeadstartScreen/MissionsGroup/MissionsContainer/text", "DeathScreen_missions"},
+    {"QuitConfirmationPopup/ContainerGroup/Text", "QuitConfirmationPopup_Text"},
+    {"QuitConfirmationPopup/ContainerGroup/QuitButton/text", "Pause_quitbutton"},
+    {"QuitConfirmationPopup/ContainerGroup/ResumeButton/text", "Pause_buttonresume"},
+    {"RestartConfirmationPopup/ContainerGroup/Text", "RestartConfirmation_Title"},
+    {"RestartConfirmationPopup/ContainerGroup/CancelButton/text", "RestartConfirmation_Cancel"},
+    {"RestartConfirmationPopup/ContainerGroup/RestartButton/text", "RestartConfirmation_Restart"},
+    {"ContinuePopup/ContinueMissionGroup/Container/HeadingText", "Continue_MissionHeading"},
+    {"ContinuePopup/ContinueMissionGroup/Container/StatusText", "Continue_MissionProgressText"},
+    {"ContinuePopup/ContinueScoreGroup/Container/HeadingText", "Continue_BeatingScoreHeading"},
+    {"ContinuePopup/ContinueScoreGroup/Container/CurrentVsHighScoreHeadingGroup/Progress", "Continue_CurrentScore_CurrentscoreText"},
+    {"ContinuePopup/ContinueScoreGroup/Container/CurrentVsHighScoreHeadingGroup/Total", "Continue_CurrentScore_HighscoreText"},
+    {"ContinuePopup/ContinueGroup/Container/text", "Continue_Heading"},
+    {"ContinuePopup/ContinueGroup/ContinueWithPremiumButton/text", "Continue_SaveMeButton"},
+    {"ContinuePopup/ContinueGroup/ContinueWithAds/text", "Continue_WatchAdVideoButton"},
+    {"LoadingScreen/LoadingBg/Text", "LoadingScreen_Text"},
+    {"NoAdAvailable/Container/HeadingText", "NoAdAvailable_Heading"},
+    {"NoAdAvailable/Container/DescriptionText", "NoAdAvailable_Description"},
+    {"NoAdAvailable/Container/Button/Text", "Shopbundle_NotEnoughCurrencyPopUpOkButtonText"},
+    {"CannotAffordPopup/PopupBg/ShopPopUp/Heading", "CannotAfford_Heading"},
+    {"CannotAffordPopup/PopupBg/ShopPopUp/Description", "CannotAfford_BottomText"},
+    {"AdFinishWaitingBlackOverlay/DescriptionText", "RewardedAds_Waiting"},
+    {"ShopScreen/BannerImage/Text", "ShopMenu_HeadingText"},
+    {"ShopScreen/ShopBg/BoostsButton/text", "ShopMenu_TabTextBoost"},
+    {"ShopScreen/ShopBg/BoostsButton/BoostsButtonActive/text", "ShopMenu_TabTextBoost"},
+    {"ShopScreen/ShopBg/BundlesButton/text", "ShopBundle_HeadingText"},
+    {"ShopScreen/ShopBg/BundlesButton/BundlesButtonActive/text", "ShopBundle_HeadingText"},
+    {"ShopScreen/ShopBg/HeadStartGroup/HeadStartHeading", "ShopBoosts_HeadstartText"},
+    {"ShopScreen/ShopBg/HeadStartGroup/Description", "ShopBoosts_HeadStartInfo"},
+    {"ShopScreen/ShopBg/MysteryBoxGroup/HeadStartHeading", "ShopMystery_Heading"},
+    {"ShopScreen/ShopBg/MysteryBoxGroup/ViewPrizes/text", "ShopMystery_ViewPricesButtonText"},
+    {"ShopScreen/ShopBg/MysteryBoxGroup/Description", "ShopMystery_GetExcitingPricesCaptionText"},
+    {"ShopScreen/ShopBg/Bundles/Scroll View/Viewport/Content/BuyCashItem3/Description/BestDealTextBg/Text", "ShopBundle_MostPopularTagText"},
+    {"ShopScreen/NotEnoughCurrencyPopupBundles/Container/HeadingText", "Shopbundle_NotEnoughCurrencyPopUpHeading"},
+    {"ShopScreen/NotEnoughCurrencyPopupBundles/Container/DescriptionText", "Shopbundle_NotEnoughCurrencyPopUpCaption"},
+    {"ShopScreen/NotEnoughCurrencyPopupBundles/Container/Button/ButtonText", "Shopbundle_NotEnoughCurrencyPopUpOkButtonText"},
+    {"ShopScreen/NotEnoughCurrencyPopupBoosts/Container/HeadingText", "Shopbundle_NotEnoughCurrencyPopUpHeading"},
+    {"ShopScreen/NotEnoughCurrencyPopupBoosts/Container/DescriptionText", "Shopbundle_NotEnoughCurrencyPopUpCaption"},
+    {"ShopScreen/NotEnoughCurrencyPopupBoosts/Container/Button/ButtonText", "Shopbundle_NotEnoughCurrencyPopUpOkButtonText"},
+    };
+    return rows;
+}
+
+void LocalizationManagerGameplay::Apply() {
+    if (!Localization::GetInitCalled()) Localization::Init();
+    if (!enableLocalization) return;
+    if (!canvas) {
+        engine::DebugLog::Error("DEBUG: LocalizationManagerGameplay has no canvas");
+        return;
+    }
+    for (const Row& row : Rows()) {
+        engine::Transform* target = canvas->Find(row.path);
+        engine::Text* text = target ? target->sceneObject().GetComponent<engine::Text>() : nullptr;
+        if (!text) {
+            engine::DebugLog::Error(std::string("DEBUG: no text widget at ") + row.path + " for " + row.key);
+            return;
+        }
+        text->text = Localization::GetText(row.key);
+    }
+}
