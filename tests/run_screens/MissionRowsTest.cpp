@@ -121,7 +121,9 @@ TEST_F(MissionRows, SkipPaysTheSkipCostOrOpensTheNotEnoughPopup) {
     run->SkipButton(Row());
     const int expectedReward = rewardBefore + reward.Amount() - (reward.Currency() == skip.Currency() ? skip.Amount() : 0);
     EXPECT_EQ(Balance(reward.Currency()), expectedReward);
-    if (reward.Currency() != skip.Currency()) EXPECT_EQ(Balance(skip.Currency()), 3);
+    if (reward.Currency() != skip.Currency()) {
+        EXPECT_EQ(Balance(skip.Currency()), 3);
+    }
     EXPECT_NE(Missions()[0]->uid, m.uid);
     EXPECT_TRUE(run->panelAnimating);
 }
