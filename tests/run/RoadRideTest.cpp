@@ -57,3 +57,34 @@ TEST_F(RoadRide, LanesFillWithTrafficAheadAndLoseItBehind) {
 }
 
 }  // namespace
+
+namespace {
+
+struct AheadCase {
+    const char* obstacle;
+    bool sinks;
+};
+
+class RoadRideInto : public RidingFixture, public ::testing::WithParamInterface<AheadCase> {};
+
+TEST_P(RoadRideInto, TheRiddenVehicleIsWreckedByWhatLiesAhead) {
+    const AheadCase c = GetParam();
+    BuildRiding();
+    Vehicle* vehicle = Ridden();
+    ASSERT_NE(vehicle, nullptr);
+    const engine::Vector3 at = vehicle->transform().position();
+    ASSERT_NE(engine::Instantiate(std::string(c.obstacle), {at.x, 0, at.z + 12}, engine::Quaternion::Identity()), nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return !vehicle->IsMountable(); }, 120)) << c.obstacle;
+    EXPECT_TRUE(vehicle->forceJumped) << c.obstacle;
+    EXPECT_EQ(vehicle->isSinkHoleSequenceInProgress, c.sinks) << c.obstacle;
+    if (c.sinks) {
+        Frames(40);
+        EXPECT_NEAR(vehicle->transform().position().y, -1.8f, 1e-3f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, RoadRideInto,
+                         ::testing::Values(AheadCase{"ObstacleRock", false}, AheadCase{"ObstacleSinkHole", true},
+                                           AheadCase{"SpikeStripRight", false}));
+
+}  // namespace
