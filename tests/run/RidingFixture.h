@@ -3,6 +3,7 @@
 // player character with its ring, the traffic manager on the shipped vehicle
 // templates, the touch input and the camera rig, registered as the run
 // manager's set-up would find them. Helpers drive the pointer and frames.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,9 +48,11 @@ protected:
     }
 
     // A normal run, unpaused, with the player on the first vehicle.
+    // `afterStart` runs once the data layer is up, before the run scene is built.
     void BuildRiding(TutorialStage stage = TutorialStage::PostTutorial,
-                     std::vector<std::string> bulls = {"VehicleTinroofSedan"}) {
+                     std::vector<std::string> bulls = {"VehicleTinroofSedan"}, std::function<void()> afterStart = {}) {
         StartApplication(stage);
+        if (afterStart) afterStart();
         BuildRun();
         engine::SceneObject* ring = engine::Instantiate("LassoRing", &player->transform());
         ring->SetName("Lasso");

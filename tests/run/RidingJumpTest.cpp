@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "RidingFixture.h"
+#include "data/SportsCarInventory.h"
 #include "run/MyMath.h"
 
 namespace {
@@ -162,6 +163,27 @@ TEST_P(RingRadius, ShrinksWithDifficulty) {
 INSTANTIATE_TEST_SUITE_P(Difficulties, RingRadius,
                          ::testing::Values(RingCase{0, false, 8}, RingCase{0.1f, false, 8 - 5 * 0.35f},
                                            RingCase{1 / 3.5f, false, 3}, RingCase{2, false, 3}, RingCase{2, true, 8}));
+
+struct UpgradeCase {
+    int level;            // the Tinroof Sedan collection's bought level
+    float ringFactor;     // StickTheLanding (bought at level 0, reward 20)
+    float firstPatience;  // Velmoor (bought at level 3, reward 3), doubled for the first vehicle
+};
+
+class RiddenCollectionUpgrades : public Riding, public ::testing::WithParamInterface<UpgradeCase> {};
+
+TEST_P(RiddenCollectionUpgrades, SizeTheRingAndLengthenPatience) {
+    const UpgradeCase c = GetParam();
+    BuildRiding(TutorialStage::PostTutorial, {"VehicleTinroofSedan"},
+                [&] { InventoryManager::SportsCars()->GetCarForID(3)->currentLevel = c.level; });
+    EXPECT_FLOAT_EQ(Ridden()->angryLimit, c.firstPatience);
+    JumpOff();
+    Frames(1);
+    EXPECT_NEAR(character->GetLasso()->localScale().x, character->lassoRadius * c.ringFactor, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, RiddenCollectionUpgrades,
+                         ::testing::Values(UpgradeCase{-1, 1, 20}, UpgradeCase{0, 1.2f, 20}, UpgradeCase{3, 1.2f, 26}));
 
 struct RectCase {
     engine::Vector2 centre;
