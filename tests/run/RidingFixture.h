@@ -53,7 +53,7 @@ protected:
                      std::vector<std::string> bulls = {"VehicleTinroofSedan"}, std::function<void()> afterStart = {}) {
         StartApplication(stage);
         if (afterStart) afterStart();
-        BuildRun();
+        BuildRun(stage == TutorialStage::CollectCash);
         engine::SceneObject* ring = engine::Instantiate("LassoRing", &player->transform());
         ring->SetName("Lasso");
         character = player->AddComponent<Character>();

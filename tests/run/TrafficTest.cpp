@@ -150,6 +150,41 @@ TEST_F(Traffic, CaptureLessonMakesOnlyCarZeroCapturableThreeTimesInFour) {
     EXPECT_NEAR(static_cast<float>(capturableZeros) / zeros, 0.75f, 0.08f);
 }
 
+TEST_F(Traffic, TheTutorialRunStartsOnCarEightAndPlacesOnlyTheRequestedFrontCar) {
+    BuildRiding(TutorialStage::CollectCash, {"VehicleTinroofSedan", "VehicleIronbloomRoadster"});
+    Vehicle* first = Ridden();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->vehicleID, 8);
+    EXPECT_EQ(first->angryLimit, 150000);
+    EXPECT_EQ(traffic->shouldShowVehicles, 0);
+    Frames(30);
+    EXPECT_EQ(traffic->CurrentVehicles().size(), 1u);
+
+    traffic->SetInstantiateFromVisualEnd();
+    traffic->SetTutorialCarType(1);
+    traffic->SpawnTutorialCar();
+    Frames(1);
+    ASSERT_EQ(traffic->CurrentVehicles().size(), 2u);
+    Vehicle* front = VehicleOf(traffic->GetTutorialCarInFront());
+    ASSERT_NE(front, nullptr);
+    EXPECT_TRUE(front->tutorialFrontCar);
+    EXPECT_EQ(front->normalSpeed, 25);
+    EXPECT_EQ(front->mountedSpeed, 45);
+    EXPECT_EQ(front->switchState, SwitchState::SwitchDisabled);
+    EXPECT_FALSE(traffic->spawnTutorialCar);
+    const float ahead = front->transform().position().z - run->GetPlayerPositionZ();
+    EXPECT_GT(ahead, 20);
+    EXPECT_LT(ahead, 100);
+    Frames(30);
+    EXPECT_EQ(traffic->CurrentVehicles().size(), 2u);
+
+    engine::Ref<Vehicle> frontRef(front);
+    traffic->DestroyTutorialFrontCars();
+    Frames(1);
+    EXPECT_FALSE(frontRef);
+    EXPECT_EQ(traffic->CurrentVehicles().size(), 1u);
+}
+
 TEST_F(Traffic, AnEmptyTemplateListIsAClearSceneDataError) {
     BuildRiding(TutorialStage::PostTutorial, {});
     EXPECT_TRUE(engine::DebugLog::CapturedContains("'allBulls' of vehicle templates is empty"));
