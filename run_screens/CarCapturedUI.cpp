@@ -30,7 +30,10 @@ void CarCapturedUI::UpdateForVehicle(int givenVehicleID) {
     const int count = static_cast<int>(Pictures().size());
     const int id = count > 0 ? std::clamp(givenVehicleID, 0, count - 1) : std::max(givenVehicleID, 0);
     if (carImage)
-        if (auto* image = carImage->GetComponent<engine::Image>()) image->sprite = VehiclePicture(id);
+        if (auto* image = carImage->GetComponent<engine::Image>()) {
+            image->sprite = VehiclePicture(id);
+            image->SetEnabled(!image->sprite.empty());  // no picture rather than a plain rectangle
+        }
     const auto& cars = InventoryManager::SportsCars();
     const SportsCarDataPtr car = cars ? cars->GetCarForID(id) : nullptr;
     if (carName)

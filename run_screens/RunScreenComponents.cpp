@@ -7,6 +7,7 @@
 #include "menus/MenuComponents.h"
 #include "run/GameplayManager.h"
 #include "run_screens/CogAnimationController.h"
+#include "run_screens/DeathComponents.h"
 #include "run_screens/CurrencyAnimationController.h"
 #include "run_screens/HUDScript.h"
 #include "run_screens/HUDcurrencyIcon.h"
@@ -56,6 +57,7 @@ void RegisterRunScreenWidgets() {
 }  // namespace
 
 void RegisterRunScreenComponents() {
+    RegisterDeathComponents();
     using engine::ComponentRegistry;
     ComponentRegistry::Register<IngameMenuController>("IngameMenuController");
     RegisterRunScreenWidgets();

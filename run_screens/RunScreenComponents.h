@@ -7,5 +7,6 @@
 // controller found on the button or above it. Also the HUD, currency bar,
 // mission-row, pre-run, pause and text-table types, "HUDScript.OpenShop",
 // "GameplayManager.UseHeadstart", "GameplayManager.ClaimButton" / "GameplayManager.SkipButton" (on the row
-// found on the button or above it) and the menus' types (RegisterMenuComponents).
+// found on the button or above it), the menus' types (RegisterMenuComponents) and
+// the death, continue and consent types (RegisterDeathComponents).
 void RegisterRunScreenComponents();

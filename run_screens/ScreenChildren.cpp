@@ -32,7 +32,10 @@ void ScreenChildren::SetFill(engine::SceneObject& screen, const std::string& pat
 
 void ScreenChildren::SetSprite(engine::SceneObject& screen, const std::string& path, const std::string& sprite) {
     if (engine::SceneObject* child = Child(screen, path))
-        if (auto* image = child->GetComponent<engine::Image>()) image->sprite = sprite;
+        if (auto* image = child->GetComponent<engine::Image>()) {
+            image->sprite = sprite;
+            image->SetEnabled(!sprite.empty());  // an image without a sprite would draw a plain rectangle
+        }
 }
 
 void ScreenChildren::SetAnchoredPosition(engine::SceneObject& screen, const std::string& path,

@@ -18,7 +18,7 @@ public:
     static void SetText(engine::SceneObject& screen, const std::string& path, const std::string& text);
     static std::string GetText(engine::SceneObject& screen, const std::string& path);
     static void SetFill(engine::SceneObject& screen, const std::string& path, float fill);
-    // The sprite of the image on the child; empty shows no picture.
+    // The sprite of the image on the child; empty shows no picture (the image is off).
     static void SetSprite(engine::SceneObject& screen, const std::string& path, const std::string& sprite);
     static void SetAnchoredPosition(engine::SceneObject& screen, const std::string& path, const engine::Vector3& p);
     static void SetLocalScale(engine::SceneObject& screen, const std::string& path, const engine::Vector3& s);

@@ -103,6 +103,9 @@ TEST_F(ContinueOffer, CaptureGoalShowsThePictureOnlyWhenTheListHasIt) {
         menus->SetContinuePop(true, true, false);
         EXPECT_TRUE(Shown("ContinueVehicleCaptureGroup"));
         EXPECT_EQ(image(), picture) << id;
+        EXPECT_EQ(Child(Popup(), "ContinueVehicleCaptureGroup/Container/VehicleImage")->GetComponent<engine::Image>()->enabled(),
+                  !picture.empty())
+            << id;
         const SportsCarDataPtr car = InventoryManager::SportsCars()->GetCarForID(id);
         EXPECT_EQ(Text("ContinueVehicleCaptureGroup/Container/VehicleName"), car ? car->name : "") << id;
         menus->SetContinuePop(false, false, false);
@@ -158,6 +161,7 @@ TEST_F(ContinueOffer, CapturedCarCardClampsTheIdAndShowsNoPictureForAnEmptyList)
         GameController::instance->SetVehicleSprites(c.pictures);
         ui->UpdateForVehicle(c.id);
         EXPECT_EQ(Child(card, "Image")->GetComponent<engine::Image>()->sprite, c.picture) << c.id;
+        EXPECT_EQ(Child(card, "Image")->GetComponent<engine::Image>()->enabled(), !c.picture.empty()) << c.id;
         const SportsCarDataPtr car = InventoryManager::SportsCars()->GetCarForID(c.nameOf);
         EXPECT_EQ(Child(card, "Name")->GetComponent<engine::Text>()->text, car ? car->name : "") << c.id;
     }
