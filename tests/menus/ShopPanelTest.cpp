@@ -1,0 +1,156 @@
+#include "data/Localization.h"
+#include "menus/ShopMenuScript.h"
+#include "run_screens/ShippedRunFixture.h"
+
+namespace {
+
+constexpr const char* kShop = "Canvas/ShopScreen";
+
+class ShopPanel : public ShippedRun {
+protected:
+    void SetUp() override {
+        ShippedRun::SetUp();
+        StartRun();
+        Script(R"(
+            press Canvas/HeadstartScreen/PlayButton
+            seconds 3
+            press Canvas/HUD/PauseButton
+            press Canvas/HUDGroup/CoinGroup/CoinButton
+            seconds 0.5
+        )");
+        shop = At(kShop)->GetComponent<ShopMenuScript>();
+        ASSERT_NE(shop, nullptr);
+    }
+    static int Headstarts() { return InventoryManager::Consumables()->Headstarts(); }
+    static int MysteryBoxScreens() {
+        int n = 0;
+        for (engine::Transform* root : engine::Engine::Get().RootTransforms())
+            if (root->sceneObject().name() == "MysteryBoxScreen(Clone)" && !root->sceneObject().IsDestroyed()) ++n;
+        return n;
+    }
+    ShopMenuScript* shop = nullptr;
+};
+
+TEST_F(ShopPanel, CurrencyBarOpensItOnTheBundlesTabGrownToFullSize) {
+    Script(R"(
+        expect active Canvas/ShopScreen true
+        expect active Canvas/ShopScreen/ShopBg/Bundles true
+        expect active Canvas/ShopScreen/ShopBg/HeadStartGroup false
+        expect active Canvas/ShopScreen/ShopBg/BundlesButton/BundlesButtonActive true
+        press Canvas/ShopScreen/ShopBg/BoostsButton
+        expect active Canvas/ShopScreen/ShopBg/Bundles false
+        expect active Canvas/ShopScreen/ShopBg/HeadStartGroup true
+        expect active Canvas/ShopScreen/ShopBg/MysteryBoxGroup true
+    )");
+    EXPECT_FLOAT_EQ(At(kShop)->transform().localScale().x, 1.0f);
+    EXPECT_FALSE(shop->canLerp);
+    EXPECT_EQ(TextAt("Canvas/ShopScreen/ShopBg/HeadStartGroup/Count"),
+              Localization::GetText("ShopBoosts_HeadStartQuantityText") + " 0");
+}
+
+struct PurchaseCase {
+    const char* what;
+    const char* press;
+    int gold;
+    bool bought;
+    const char* popup;
+};
+
+class Purchase : public ShopPanel, public ::testing::WithParamInterface<PurchaseCase> {};
+
+TEST_P(Purchase, EnoughGoldBuysAndTooLittleOpensThePopup) {
+    const PurchaseCase& c = GetParam();
+    SetBalance(CurrencyType::Premium, c.gold);
+    const int cash = Balance(CurrencyType::Standard);
+    const std::string card = std::string(c.press);
+    if (card.find("Bundles") == std::string::npos) Script("press Canvas/ShopScreen/ShopBg/BoostsButton");
+    AnalyticsCapture::Clear();
+    Script("press \"" + card + "\"");
+    const bool headstart = card.find("HeadStartGroup") != std::string::npos;
+    const bool box = card.find("MysteryBoxGroup") != std::string::npos;
+    const int price = headstart ? 5 : box ? 10 : c.gold;
+    EXPECT_EQ(Balance(CurrencyType::Premium), c.bought ? c.gold - price : c.gold) << c.what;
+    EXPECT_EQ(ActiveAt(std::string(kShop) + "/" + c.popup), !c.bought) << c.what;
+    if (headstart) {
+        EXPECT_EQ(Headstarts(), c.bought ? 1 : 0) << c.what;
+        if (c.bought) {
+            EXPECT_EQ(TextAt("Canvas/ShopScreen/ShopBg/HeadStartGroup/Count"),
+                      Localization::GetText("ShopBoosts_HeadStartQuantityText") + " 1");
+        }
+    }
+    if (box) EXPECT_EQ(MysteryBoxScreens(), c.bought ? 1 : 0) << c.what;
+    if (!headstart && !box) {
+        EXPECT_EQ(Balance(CurrencyType::Standard), c.bought ? cash + 1000 : cash) << c.what;
+        if (c.bought) {
+            const engine::Vector3 price = At(card + "/Price")->transform().position();
+            EXPECT_FLOAT_EQ(GameController::instance->lastTappedPos.x, price.x);
+            EXPECT_FLOAT_EQ(GameController::instance->lastTappedPos.y, price.y);
+        }
+    }
+    const char* event = headstart ? "headstart_purchased" : box ? "mystery_box_purchased" : "cash_bundle_purchased";
+    EXPECT_EQ(AnalyticsCapture::EngineLines(event).size(), c.bought ? 1u : 0u) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Purchase,
+    ::testing::Values(
+        PurchaseCase{"head-start with 5", "Canvas/ShopScreen/ShopBg/HeadStartGroup/BuyButton", 5, true, "NotEnoughCurrencyPopupBoosts"},
+        PurchaseCase{"head-start with 4", "Canvas/ShopScreen/ShopBg/HeadStartGroup/BuyButton", 4, false, "NotEnoughCurrencyPopupBoosts"},
+        PurchaseCase{"box with 10", "Canvas/ShopScreen/ShopBg/MysteryBoxGroup/BuyButton", 10, true, "NotEnoughCurrencyPopupBoosts"},
+        PurchaseCase{"box with 9", "Canvas/ShopScreen/ShopBg/MysteryBoxGroup/BuyButton", 9, false, "NotEnoughCurrencyPopupBoosts"},
+        PurchaseCase{"card for all the gold", "Canvas/ShopScreen/ShopBg/Bundles/Scroll View/Viewport/Content/BuyCashItem1", 10,
+                     true, "NotEnoughCurrencyPopupBundles"},
+        PurchaseCase{"card for one gold too many", "Canvas/ShopScreen/ShopBg/Bundles/Scroll View/Viewport/Content/BuyCashItem1", 9,
+                     false, "NotEnoughCurrencyPopupBundles"}));
+
+TEST_F(ShopPanel, BundlesPopupOkResetsItsMessage) {
+    SetBalance(CurrencyType::Premium, 0);
+    Script(R"(
+        press "Canvas/ShopScreen/ShopBg/Bundles/Scroll View/Viewport/Content/BuyCashItem2"
+        expect active Canvas/ShopScreen/NotEnoughCurrencyPopupBundles true
+        press Canvas/ShopScreen/NotEnoughCurrencyPopupBundles/Container/Button
+        expect active Canvas/ShopScreen/NotEnoughCurrencyPopupBundles false
+        expect text Canvas/ShopScreen/NotEnoughCurrencyPopupBundles/Container/DescriptionText "You don't have enough currency!"
+    )");
+}
+
+TEST_F(ShopPanel, CloseButtonShrinksThePanelAwayAndHidesIt) {
+    Script("press Canvas/ShopScreen/ShopBg/CloseButton");
+    EXPECT_TRUE(shop->canClose);
+    Frames(3);
+    EXPECT_TRUE(ActiveAt(kShop));
+    EXPECT_LT(At(kShop)->transform().localScale().x, 1.0f);
+    Script(R"(
+        seconds 0.5
+        expect active Canvas/ShopScreen false
+        expect active Canvas/PauseScreen true
+    )");
+    EXPECT_EQ(At(kShop)->transform().localScale().x, 0.0f);
+}
+
+TEST_F(ShopPanel, BackKeyClosesThePrizesPopupBeforeTheNotEnoughPopup) {
+    SetBalance(CurrencyType::Premium, 0);
+    Script(R"(
+        press Canvas/ShopScreen/ShopBg/BoostsButton
+        press Canvas/ShopScreen/ShopBg/HeadStartGroup/BuyButton
+    )");
+    shop->ShowPrizes();
+    shop->HandleAndroidBackButton();
+    EXPECT_FALSE(ActiveAt("Canvas/ShopScreen/PrizesPopup"));
+    EXPECT_TRUE(ActiveAt("Canvas/ShopScreen/NotEnoughCurrencyPopupBoosts"));
+    shop->HandleAndroidBackButton();
+    EXPECT_FALSE(ActiveAt("Canvas/ShopScreen/NotEnoughCurrencyPopupBoosts"));
+    EXPECT_FALSE(shop->canClose);
+    shop->HandleAndroidBackButton();
+    EXPECT_TRUE(shop->canClose);
+}
+
+TEST_F(ShopPanel, BackKeyInTheRunHidesThePanelAtOnce) {
+    Script(R"(
+        back
+        expect active Canvas/ShopScreen false
+        expect active Canvas/PauseScreen true
+    )");
+}
+
+}  // namespace
