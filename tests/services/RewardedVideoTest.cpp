@@ -4,6 +4,7 @@
 #include "run/DeathFixture.h"
 #include "platform/input/Input.h"
 #include "platform/services/WebPages.h"
+#include "platform/audio/AudioSource.h"
 #include "run/AudioManager.h"
 #include "run_screens/DeathComponents.h"
 #include "services/AppoDealContainer.h"
@@ -204,6 +205,54 @@ TEST_F(RewardedVideo, ConsentPopupOpenedBeforeAnyRequestRewardsNothing) {
     engine::Engine::Get().RunSeconds(1.1f, kFrame);
     EXPECT_EQ(AdViewedLocations(), (std::vector<std::string>{"None"}));
     EXPECT_EQ(run->numContinueDone, 0);
+}
+
+TEST_F(RewardedVideo, TheBackKeyDeclinesOnTheFirstPanelAndLeavesFromTheNext) {
+    Start();
+    engine::PreferenceStore::SetInt("HasSeenFirstAd", 0);
+    engine::PreferenceStore::SetInt("result_gdpr_sdk", 1);
+    GameController::instance->consentPopupTemplate = {kConsentTemplate};
+    GameController::instance->ShowAppodeal();
+    Frames(1);
+    const auto pressBack = [] {
+        engine::Input::FeedBackKey();
+        engine::Input::BeginFrame();
+        Frames(1);
+        engine::Input::BeginFrame();
+    };
+    pressBack();
+    ASSERT_NE(ConsentPopup(), nullptr);
+    EXPECT_EQ(engine::PreferenceStore::GetInt("result_gdpr_sdk"), 0);
+    EXPECT_TRUE(ConsentPopup()->notAgreedDetails->activeSelf());
+    EXPECT_FALSE(ConsentPopup()->initialDetails->activeSelf());
+    pressBack();
+    Frames(1);
+    EXPECT_EQ(ConsentPopup(), nullptr);
+    EXPECT_EQ(engine::PreferenceStore::GetInt("HasSeenFirstAd"), 1);
+    engine::Input::Reset();
+}
+
+TEST_F(RewardedVideo, MusicIsOffDuringTheVideoOnlyWhenThePlayerHasItOn) {
+    Start();
+    engine::SceneObject* audioObject = engine::SceneObject::Create("Audio");
+    auto* music = audioObject->AddComponent<engine::AudioSource>();
+    auto* audio = audioObject->AddComponent<AudioManager>();
+    audio->musicSource = music;
+    Frames(1);  // the sound manager's own set-up
+    engine::AdMediationService::SetHoldsVideosOpen(true);
+    for (int musicSetting : {1, 0}) {
+        engine::PreferenceStore::SetInt("MusicEnabled", musicSetting);
+        music->SetEnabled(musicSetting == 1);
+        Ads()->ShowRewardedVideo(AdLocation::CashDoubler);
+        EXPECT_FALSE(music->enabled()) << musicSetting;
+        ASSERT_TRUE(engine::AdMediationService::CloseShownVideo(true));
+        engine::AdMediationService::WaitForPendingReport();
+        engine::Engine::Get().RunSeconds(0.5f, kFrame);
+        EXPECT_FALSE(music->enabled()) << musicSetting;
+        engine::Engine::Get().RunSeconds(0.6f, kFrame);
+        EXPECT_EQ(music->enabled(), musicSetting == 1);
+    }
+    EXPECT_EQ(AdViewedLocations(), (std::vector<std::string>{"CashDoubler", "CashDoubler"}));
 }
 
 }  // namespace
