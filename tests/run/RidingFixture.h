@@ -58,7 +58,7 @@ protected:
         ring->SetName("Lasso");
         character = player->AddComponent<Character>();
         animation = player->AddComponent<CharacterAnimation>();
-        character->allCharacters = {{"Ferrow1"}};
+        character->allCharacters = skins;
         GameplayManager::character = character;
         GameplayManager::playerTransform = &player->transform();
 
@@ -121,6 +121,8 @@ protected:
         return condition();
     }
 
+    // The player skin templates the character is configured with.
+    std::vector<engine::TemplateRef> skins = {{"Ferrow1"}};
     Character* character = nullptr;
     CharacterAnimation* animation = nullptr;
     VehicleManager* traffic = nullptr;
