@@ -50,14 +50,6 @@ void StopSound(const char* name) {
 }
 
 // Operations of other run components, reached when their build has them.
-template <class C> void CharacterDeath([[maybe_unused]] C* c) {
-    if constexpr (requires { c->Death(); })
-        if (c) c->Death();
-}
-template <class C> void CharacterRevive([[maybe_unused]] C* c) {
-    if constexpr (requires { c->Revive(); })
-        if (c) c->Revive();
-}
 template <class G> void ResumeCaptureChase(G* run) {
     if constexpr (requires { run->StartSportsCarCopChase(true); }) run->StartSportsCarCopChase(true);
 }
@@ -118,7 +110,7 @@ void GameplayManager::ContinueBeforeDeath() {
         return;
     }
 #ifdef HH_HAVE_CHARACTER
-    CharacterDeath(character);
+    if (character) character->Death();
 #endif
     almostDead = true;
     if (InChase(copChaseState)) savedCopChaseState = copChaseState;
@@ -172,7 +164,7 @@ void GameplayManager::Revive(bool isFromAd) {
     const bool chase = InChase(copChaseState);
     MountOnNewVehicle(chase);
 #ifdef HH_HAVE_CHARACTER
-    CharacterRevive(character);
+    if (character) character->Revive();
 #endif
     if (chase) {
         carCaptureComplete = false;

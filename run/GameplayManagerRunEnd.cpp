@@ -28,11 +28,6 @@
 
 namespace {
 
-template <class C> void CharacterDeath([[maybe_unused]] C* c) {
-    if constexpr (requires { c->Death(); })
-        if (c) c->Death();
-}
-
 // Centre of the death menu's rectangle at z 45: where the credited cash flies in from.
 engine::Vector3 CashFlyInOrigin(engine::SceneObject* deathMenu) {
     engine::Vector3 origin{1000, 0, 45};
@@ -65,7 +60,7 @@ void GameplayManager::Death(bool skippedFromContinue) {
     deathCalled = true;
     dead = true;
 #ifdef HH_HAVE_CHARACTER
-    if (!skippedFromContinue) CharacterDeath(character);
+    if (!skippedFromContinue && character) character->Death();
 #endif
     const bool shortWait = skippedFromContinue || gameContinuedFromTutorialMode || deathAfterCaptureTutorial;
     pendingRunCash = std::max(numCashCollected, 0);

@@ -1,0 +1,102 @@
+#include <filesystem>
+
+#include "ShippedRunFixture.h"
+#include "data/Localization.h"
+#include "platform/PreferenceStore.h"
+#include "platform/SceneObject.h"
+#include "run/Character.h"
+#include "run/VehicleManager.h"
+
+namespace {
+
+class ShippedDeath : public ShippedRun {
+protected:
+    void Play() {
+        // Advertising started without consent; the consent popup not seen yet.
+        engine::PreferenceStore::SetInt("result_gdpr_sdk", 0);
+        engine::PreferenceStore::SetInt("HasSeenFirstAd", 0);
+        StartRun();
+        Script("press Canvas/HeadstartScreen/PlayButton");
+        engine::Engine::Get().RunSeconds(3.0f, kFrame);  // the resume countdown
+        GameSeconds(2.0);
+        ASSERT_NE(GameplayManager::vehicleManager->GetMountedVehicle(), nullptr);
+    }
+    // The fatal event the character's landing on the road raises, and the offer 1.5 s later.
+    void Fall() {
+        run->ContinueBeforeDeath();
+        GameSeconds(1.6);
+        ASSERT_TRUE(ActiveAt("Canvas/ContinuePopup"));
+    }
+    static constexpr const char* kConsent = "Canvas/AppoDealPopupRoot(Clone)/AppoDealPopup/";
+};
+
+TEST_F(ShippedDeath, PremiumContinueRevivesOnAFreshVehicleThenADeclineEndsTheRunAndCreditsTheCash) {
+    engine::AdMediationService::SetVideoAvailable(false);
+    Play();
+    SetBalance(CurrencyType::Premium, 5);
+    const int cashBefore = Balance(CurrencyType::Standard);
+    run->numCashCollected = 64;
+
+    Fall();
+    EXPECT_EQ(TextAt("Canvas/ContinuePopup/ContinueGroup/ContinueWithPremiumButton/Value"), "1");
+    EXPECT_FALSE(ActiveAt("Canvas/ContinuePopup/ContinueGroup/ContinueWithAds"));
+    Script("press Canvas/ContinuePopup/ContinueGroup/ContinueWithPremiumButton");
+    EXPECT_FALSE(ActiveAt("Canvas/ContinuePopup"));
+    EXPECT_FALSE(run->almostDead);
+    EXPECT_EQ(Balance(CurrencyType::Premium), 4);
+    Frames(2);
+    engine::Transform* ridden = GameplayManager::vehicleManager->GetMountedVehicle();
+    ASSERT_NE(ridden, nullptr);
+    EXPECT_NEAR(ridden->position().z, run->GetPlayerPositionZ(), 20.0f);
+    if (engine::SceneObject* obstacles = engine::SceneObject::Find("ObstaclesGroup"))
+        for (engine::Transform* piece : obstacles->transform().Children())
+            EXPECT_GE(std::abs(piece->position().z - run->GetPlayerPositionZ()), 45.0f) << piece->sceneObject().name();
+
+    engine::Engine::Get().RunSeconds(3.0f, kFrame);  // the countdown after the revive
+    Fall();
+    EXPECT_EQ(TextAt("Canvas/ContinuePopup/ContinueGroup/ContinueWithPremiumButton/Value"), "2");
+    Script("press Canvas/ContinuePopup/ContinueGroup/SkipButton");
+    GameSeconds(0.55);
+    EXPECT_TRUE(ActiveAt("Canvas/DeathScreen"));
+    EXPECT_EQ(Balance(CurrencyType::Standard), cashBefore);
+    std::filesystem::remove(GameStateManager::SaveFilePath());
+    engine::Engine::Get().RunSeconds(0.2f, kFrame);
+    EXPECT_EQ(Balance(CurrencyType::Standard), cashBefore + 64);
+    EXPECT_TRUE(std::filesystem::exists(GameStateManager::SaveFilePath()));
+    engine::Engine::Get().RunSeconds(1.5f, kFrame);
+    EXPECT_EQ(TextAt("Canvas/DeathScreen/ScoreGroup/CashGroup/Value"), "64");
+
+    // Restart: a new run behind its pre-run screen; the ended run is not credited again.
+    GameplayManager* ended = run;
+    Script("press Canvas/DeathScreen/PlayButton");
+    engine::Engine::Get().RunSeconds(0.3f, kFrame);
+    ASSERT_NE(GameplayManager::instance, nullptr);
+    EXPECT_NE(GameplayManager::instance, ended);
+    EXPECT_FALSE(GameplayManager::instance->dead);
+    EXPECT_TRUE(ActiveAt("Canvas/HeadstartScreen"));
+    EXPECT_EQ(Balance(CurrencyType::Standard), cashBefore + 64);
+}
+
+TEST_F(ShippedDeath, TheFirstAdvertContinueGoesThroughTheShippedConsentPopup) {
+    Play();
+    Fall();
+    ASSERT_TRUE(ActiveAt("Canvas/ContinuePopup/ContinueGroup/ContinueWithAds"));
+    Script("press Canvas/ContinuePopup/ContinueGroup/ContinueWithAds");
+    Frames(1);
+    ASSERT_TRUE(ActiveAt(std::string(kConsent) + "DealDetails"));
+    EXPECT_EQ(TextAt(std::string(kConsent) + "Heading"), Localization::GetText("Appodeal_Caption"));
+    EXPECT_TRUE(ActiveAt("Canvas/AdFinishWaitingBlackOverlay"));
+    Script(std::string("press \"") + kConsent + "DealDetails/AgreedButton\"");
+    EXPECT_EQ(engine::PreferenceStore::GetInt("result_gdpr_sdk"), 1);
+    ASSERT_TRUE(ActiveAt(std::string(kConsent) + "AgreedDetails"));
+    Script(std::string("press \"") + kConsent + "AgreedDetails/BackButton\"");
+    engine::AdMediationService::WaitForPendingReport();
+    GameSeconds(1.1);
+    EXPECT_EQ(At("Canvas/AppoDealPopupRoot(Clone)"), nullptr);
+    EXPECT_FALSE(run->almostDead);
+    EXPECT_EQ(run->numContinueDone, 1);
+    EXPECT_FALSE(ActiveAt("Canvas/AdFinishWaitingBlackOverlay"));
+    EXPECT_FALSE(ActiveAt("Canvas/ContinuePopup"));
+}
+
+}  // namespace
