@@ -99,4 +99,26 @@ TEST_F(ShippedDeath, TheFirstAdvertContinueGoesThroughTheShippedConsentPopup) {
     EXPECT_FALSE(ActiveAt("Canvas/ContinuePopup"));
 }
 
+TEST_F(ShippedDeath, TheBoxesWonAreShownOneByOneBeforeTheDeathScreen) {
+    Play();
+    run->mysteryBoxesCollected = {2, 1};
+    run->Death(false);
+    GameSeconds(3.45);
+    EXPECT_EQ(At("MysteryBoxScreen(Clone)"), nullptr);
+    GameSeconds(0.1);
+    for (int box = 0; box < 2; ++box) {
+        ASSERT_NE(At("MysteryBoxScreen(Clone)"), nullptr) << box;
+        EXPECT_TRUE(ActiveAt("Canvas/DeathScreen/BlackCover") || !ActiveAt("Canvas/DeathScreen"));
+        EXPECT_FALSE(ActiveAt("Canvas/DeathScreen")) << box;
+        Script("hold 270 480\nrelease");  // a touch opens the box
+        for (int frame = 0; frame < 600 && !ActiveAt("MysteryBoxScreen(Clone)/Bg/Continue"); ++frame) Frames(1);
+        Script("press MysteryBoxScreen(Clone)/Bg/Continue");
+        Frames(2);
+    }
+    EXPECT_EQ(At("MysteryBoxScreen(Clone)"), nullptr);
+    EXPECT_TRUE(ActiveAt("Canvas/DeathScreen"));
+    EXPECT_FALSE(ActiveAt("Canvas/DeathScreen/BlackCover"));
+    EXPECT_FALSE(run->mysteryBoxScreenShowing);
+}
+
 }  // namespace
