@@ -97,6 +97,8 @@ void ShopMenuScript::Enable() {
     transform().SetLocalScale({0.5f, 0.5f, 0.5f});
     target = normalScale;
     canLerp = true;
+    // A close cut short (the panel hidden mid-shrink) must not close the panel again.
+    canClose = false;
 }
 
 void ShopMenuScript::RefreshHeadstartText() {

@@ -145,6 +145,20 @@ TEST_F(ShopPanel, BackKeyClosesThePrizesPopupBeforeTheNotEnoughPopup) {
     EXPECT_TRUE(shop->canClose);
 }
 
+TEST_F(ShopPanel, ReopenedAfterACloseCutShortItStaysOpen) {
+    Script(R"(
+        press Canvas/ShopScreen/ShopBg/CloseButton
+        back
+        expect active Canvas/ShopScreen false
+    )");
+    menus->ShowShop();
+    Script(R"(
+        seconds 1
+        expect active Canvas/ShopScreen true
+    )");
+    EXPECT_FLOAT_EQ(At(kShop)->transform().localScale().x, 1.0f);
+}
+
 TEST_F(ShopPanel, BackKeyInTheRunHidesThePanelAtOnce) {
     Script(R"(
         back
