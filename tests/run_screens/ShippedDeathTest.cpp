@@ -108,7 +108,7 @@ TEST_F(ShippedDeath, TheBoxesWonAreShownOneByOneBeforeTheDeathScreen) {
     GameSeconds(0.1);
     for (int box = 0; box < 2; ++box) {
         ASSERT_NE(At("MysteryBoxScreen(Clone)"), nullptr) << box;
-        EXPECT_TRUE(ActiveAt("Canvas/DeathScreen/BlackCover") || !ActiveAt("Canvas/DeathScreen"));
+        EXPECT_TRUE(At("Canvas/DeathScreen/BlackCover")->activeSelf()) << box;
         EXPECT_FALSE(ActiveAt("Canvas/DeathScreen")) << box;
         Script("hold 270 480\nrelease");  // a touch opens the box
         for (int frame = 0; frame < 600 && !ActiveAt("MysteryBoxScreen(Clone)/Bg/Continue"); ++frame) Frames(1);
