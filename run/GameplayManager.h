@@ -165,6 +165,8 @@ public:
     void PauseButton();
     void Resume();
     void PauseGame();
+    // A message popup closed: the run goes on (no countdown).
+    void ContinueOnMessagePopup() { gamePaused = false; }
     void LerpTimeScaleToOne(float timeScaleValue);
     void StopTimeScaleCoroutine() { StopSequence("ChangeTimeScale"); }
     // The time-scale routine (started by name "ChangeTimeScale").
