@@ -15,6 +15,13 @@
 // coroutine arguments by value: the body outlives the caller's frame.
 // Every wait lasts at least until the next frame, except EndOfFrame, which
 // resumes at the end of the current one.
+//
+// g++ 12 destroys a lambda temporary twice when the lambda captures values
+// with destructors (Ref, shared_ptr, std::string) and is written inside a
+// co_await expression in a loop. Build such a wait in a named variable first:
+//   WaitUntil ready([target] { return !target; });
+//   co_await std::move(ready);
+// Lambdas capturing only `this`, pointers or references are safe inline.
 #include <coroutine>
 #include <exception>
 #include <functional>
