@@ -45,10 +45,10 @@ engine::Sequence GameplayManager::StartNextMissionAnimation(engine::Ref<MissionP
     if (!row) co_return;
     row->StartAnimation(true);
     panelAnimating = true;
-    while (panelAnimating && row) co_await engine::EndOfFrame{};
+    while (panelAnimating && row && row->sceneObject().activeInHierarchy()) co_await engine::EndOfFrame{};
     if (!row) co_return;
     if (ingameMenuController) ingameMenuController->UpdateMissionPanels();
     row->StartAnimation(false);
     panelAnimating = true;
-    while (panelAnimating && row) co_await engine::EndOfFrame{};
+    while (panelAnimating && row && row->sceneObject().activeInHierarchy()) co_await engine::EndOfFrame{};
 }

@@ -109,7 +109,24 @@ bool MissionPanelSetter::GetCanSkip() const {
 
 void MissionPanelSetter::StartAnimation(bool goingOut) {
     SetChildActive("SkipButton", false);
+    if (!sceneObject().activeInHierarchy()) {
+        SetRowX(transform(), 0);
+        return;
+    }
+    sliding = true;
     StartSequence(PanelAnimation(goingOut), "PanelAnimation");
+}
+
+void MissionPanelSetter::OnDisable() {
+    if (!sliding) return;
+    StopSequence("PanelAnimation");
+    SetRowX(transform(), 0);
+    EndSlide();
+}
+
+void MissionPanelSetter::EndSlide() {
+    sliding = false;
+    if (GameplayManager::instance) GameplayManager::instance->PanelAnimationFinished();
 }
 
 engine::Sequence MissionPanelSetter::PanelAnimation(bool goingOut) {
@@ -123,7 +140,7 @@ engine::Sequence MissionPanelSetter::PanelAnimation(bool goingOut) {
         t += engine::Time::DeltaTime();
         co_await engine::EndOfFrame{};
     }
-    if (GameplayManager::instance) GameplayManager::instance->PanelAnimationFinished();
+    EndSlide();
 }
 
 void MissionPanelSetter::FillPanels(const std::vector<engine::ObjectRef<engine::Transform>>& panels, bool enableButtons) {

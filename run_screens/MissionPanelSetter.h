@@ -3,7 +3,8 @@
 // death-missions popup: the mission's text, reward, progress and, once
 // completed, the claim button (bound in the scene to GameplayManager's
 // ClaimButton with this row). The claim slides the row out and the next
-// mission in (StartAnimation, game time, on the run manager's easing curve).
+// mission in (StartAnimation, game time, on the run manager's easing curve);
+// a hidden row does not slide and stands at x 0.
 // The row's children are found by path (scene data). Main loop only.
 #include <vector>
 
@@ -29,8 +30,16 @@ public:
 
     static constexpr float kSlideDistance = 200;
 
+protected:
+    // A row hidden mid-slide (its screen closed) ends the slide where the
+    // slide would have ended, so the row is in place when the screen reopens.
+    void OnDisable() override;
+
 private:
     engine::Sequence PanelAnimation(bool goingOut);
     void SetChildActive(const char* path, bool active) const;
     void SetChildText(const char* path, const std::string& text) const;
+    void EndSlide();
+
+    bool sliding = false;
 };

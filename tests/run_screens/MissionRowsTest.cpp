@@ -90,6 +90,19 @@ TEST_F(MissionRows, ClaimPaysSlidesTheRowOutAndBringsTheNextMissionIn) {
     EXPECT_NEAR(RowX(), 0.0f, 5.0f);
 }
 
+TEST_F(MissionRows, ScreenClosedMidSlideLeavesTheRowInPlaceWithTheNextMission) {
+    Mission& m = *Missions()[0];
+    SetProgress(m, m.targetCount, MissionStatus::Completed);
+    menus->UpdateMissionPanels();
+    engine::Engine::Get().RunSeconds(3.0f, kFrame);
+    Script(std::string("press ") + kRow + "/ClaimButton\nframes 20\npress Canvas/HeadstartScreen/PlayButton\nframes 2");
+    EXPECT_FALSE(run->IsSequenceRunning("StartNextMissionAnimation"));
+    menus->SetHeadstartMenu(true);
+    EXPECT_FLOAT_EQ(RowX(), 0.0f);
+    EXPECT_EQ(TextAt(std::string(kRow) + "/MissionDescription"), Missions()[0]->descripttion);
+    EXPECT_NE(Missions()[0]->uid, m.uid);
+}
+
 TEST_F(MissionRows, PausedRowsShowACompletedMissionWithoutItsClaimButton) {
     Mission& m = *Missions()[1];
     SetProgress(m, m.targetCount, MissionStatus::Completed);
