@@ -78,7 +78,9 @@ TEST_P(Purchase, EnoughGoldBuysAndTooLittleOpensThePopup) {
                       Localization::GetText("ShopBoosts_HeadStartQuantityText") + " 1");
         }
     }
-    if (box) EXPECT_EQ(MysteryBoxScreens(), c.bought ? 1 : 0) << c.what;
+    if (box) {
+        EXPECT_EQ(MysteryBoxScreens(), c.bought ? 1 : 0) << c.what;
+    }
     if (!headstart && !box) {
         EXPECT_EQ(Balance(CurrencyType::Standard), c.bought ? cash + 1000 : cash) << c.what;
         if (c.bought) {

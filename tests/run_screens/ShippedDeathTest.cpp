@@ -48,9 +48,11 @@ TEST_F(ShippedDeath, PremiumContinueRevivesOnAFreshVehicleThenADeclineEndsTheRun
     engine::Transform* ridden = GameplayManager::vehicleManager->GetMountedVehicle();
     ASSERT_NE(ridden, nullptr);
     EXPECT_NEAR(ridden->position().z, run->GetPlayerPositionZ(), 20.0f);
-    if (engine::SceneObject* obstacles = engine::SceneObject::Find("ObstaclesGroup"))
-        for (engine::Transform* piece : obstacles->transform().Children())
+    if (engine::SceneObject* obstacles = engine::SceneObject::Find("ObstaclesGroup")) {
+        for (engine::Transform* piece : obstacles->transform().Children()) {
             EXPECT_GE(std::abs(piece->position().z - run->GetPlayerPositionZ()), 45.0f) << piece->sceneObject().name();
+        }
+    }
 
     engine::Engine::Get().RunSeconds(3.0f, kFrame);  // the countdown after the revive
     Fall();
