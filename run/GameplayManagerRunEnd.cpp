@@ -81,7 +81,7 @@ void GameplayManager::Death(bool skippedFromContinue) {
     if (ingameTracker) ingameTracker->RunEnded(distanceTravelled, numCashCollected, deathReason, currentSessionLength);
 #endif
     if (!gameContinuedFromTutorialMode)
-        GameCenterGPGSManager::SubmitScore(GameCenterGPGSManager::kLeaderboardId, static_cast<std::int64_t>(currentScore),
+        GameCenterGPGSManager::SubmitScore(GameCenterGPGSManager::LeaderboardId(), static_cast<std::int64_t>(currentScore),
                                            "");
 }
 

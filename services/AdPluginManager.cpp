@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/FieldVisitor.h"
+#include "platform/Settings.h"
 #include "platform/services/AdMediationService.h"
 #include "services/Networks.h"
 
@@ -22,7 +23,8 @@ void AdPluginManager::Init(bool consent) {
     AdMediationService::SetChildDirectedTreatment(false);
     AdMediationService::MuteVideosIfCallsMuted(true);
     for (std::string_view network : Networks::Disabled) AdMediationService::DisableNetwork(std::string(network));
-    AdMediationService::Initialize(appKey, AdMediationService::kRewardedVideo, consent);
+    const std::string key = appKey.empty() ? engine::Settings::Get("advertisingAppKey") : appKey;
+    AdMediationService::Initialize(key, AdMediationService::kRewardedVideo, consent);
 
     engine::Ref<AdPluginManager> self(this);
     AdMediationService::SetRewardedVideoCallbacks([self](bool finished) {

@@ -12,7 +12,8 @@ class AdPluginManager : public engine::Component {
 public:
     AdLocation adLocationInManager = AdLocation::None;
     bool videoFinshed = false;
-    std::string appKey = "3f9c2a7e51b04d86a9e0c47b2d15f8e6a0b3c9d7e4f21a58";
+    // Empty: the "advertisingAppKey" setting.
+    std::string appKey;
     bool testingToggle = false;
     bool loggingToggle = false;
 

@@ -6,8 +6,8 @@
 
 class GameCenterGPGSManager {
 public:
-    // The leaderboard of run scores.
-    static constexpr const char* kLeaderboardId = "hh_leaderboard_best_run";
+    // The leaderboard of run scores: the "leaderboardId" setting.
+    static std::string LeaderboardId();
 
     // Starts a silent sign-in, then, without waiting for it, submits the score.
     static void SubmitScore(const std::string& leaderboardId, std::int64_t score, const std::string& scoreTag);

@@ -39,7 +39,7 @@ TEST_F(RunEnd, RecordsAtOnceThenBoxesThenTheDeathMenuThenTheCashCredit) {
     EXPECT_EQ(ProgressManager::Stats()->LocalHighscore(), 500);
     const auto scores = engine::GameServicesClient::SubmittedScores();
     ASSERT_EQ(scores.size(), 1u);
-    EXPECT_EQ(scores[0]["leaderboard"], GameCenterGPGSManager::kLeaderboardId);
+    EXPECT_EQ(scores[0]["leaderboard"], GameCenterGPGSManager::LeaderboardId());
     EXPECT_EQ(scores[0]["score"].get<std::int64_t>(), 500);
     EXPECT_EQ(scores[0]["tag"], "");
 #ifdef HH_TEST_HAVE_TRACKER
