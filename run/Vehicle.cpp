@@ -39,12 +39,19 @@ void Vehicle::VisitFields(engine::FieldVisitor& v) {
 }
 
 void Vehicle::OnCreate() {
-    angryLimit = GetAngryLimit();
     bullRotationCurrentValueToSetTo = bullRotationStartValue;
     isDramaticDeathSequence = false;
     currentHealth = totalHealth;
     myRigidbody = GetComponent<engine::Rigidbody>();
+    myAngry = iconWarningFirst;
+}
 
+// Runs before the vehicle's first frame, so after the traffic manager has
+// placed it, made it capturable or mounted the player on it: the patience
+// reward adds to modifiers set by then, only a Free vehicle takes its cruising
+// speed, and a car made capturable at placement watches its distance.
+void Vehicle::OnStart() {
+    angryLimit = GetAngryLimit();
     if (vehicleType == VehicleType::SportsCarAI) {
         currentSpeed = wantedSpeed = 0;
     } else if (mountedState == MountedState::Free) {
@@ -54,7 +61,6 @@ void Vehicle::OnCreate() {
         StartSequence(DistanceChecker(), "DistanceChecker");
         if (speedometer) speedometer->SetActive(false);
     }
-    myAngry = iconWarningFirst;
     lastPosition = transform().position();
     if (GameplayManager::instance && GameplayManager::instance->GetSportsCarCaptureIndex() == 0) sportsCarWaitTime = 100000;
 }

@@ -179,6 +179,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnStart() override;
     void OnUpdate() override;
     void OnCollisionEnter(const engine::Collision& contact) override;
     void OnCollisionStay(const engine::Collision& contact) override;

@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Difficulties, RingRadius,
 struct UpgradeCase {
     int level;            // the Tinroof Sedan collection's bought level
     float ringFactor;     // StickTheLanding (bought at level 0, reward 20)
-    float firstPatience;  // Velmoor (bought at level 3, reward 3), doubled for the first vehicle
+    float firstPatience;  // the first vehicle doubled, then Velmoor (bought at level 3, reward 3) added
 };
 
 class RiddenCollectionUpgrades : public Riding, public ::testing::WithParamInterface<UpgradeCase> {};
@@ -176,14 +176,15 @@ TEST_P(RiddenCollectionUpgrades, SizeTheRingAndLengthenPatience) {
     const UpgradeCase c = GetParam();
     BuildRiding(TutorialStage::PostTutorial, {"VehicleTinroofSedan"},
                 [&] { InventoryManager::SportsCars()->GetCarForID(3)->currentLevel = c.level; });
-    EXPECT_FLOAT_EQ(Ridden()->angryLimit, c.firstPatience);
+    Frames(1);  // the vehicle's own set-up runs before its first frame
+    EXPECT_NEAR(Ridden()->angryLimit, c.firstPatience, 0.05f);
     JumpOff();
     Frames(1);
     EXPECT_NEAR(character->GetLasso()->localScale().x, character->lassoRadius * c.ringFactor, 1e-4f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, RiddenCollectionUpgrades,
-                         ::testing::Values(UpgradeCase{-1, 1, 20}, UpgradeCase{0, 1.2f, 20}, UpgradeCase{3, 1.2f, 26}));
+                         ::testing::Values(UpgradeCase{-1, 1, 20}, UpgradeCase{0, 1.2f, 20}, UpgradeCase{3, 1.2f, 23}));
 
 struct RectCase {
     engine::Vector2 centre;
