@@ -1,6 +1,7 @@
 #include "menus/BaseMenu.h"
 
 #include "platform/SceneObject.h"
+// Calls into the menu scene switch on once its header exists.
 #if __has_include("menus/MenuController.h")
 #include "menus/MenuController.h"
 #define HH_HAVE_MENU_CONTROLLER 1

@@ -16,6 +16,7 @@
 #include "run_screens/IngameMenuController.h"
 #include "services/AnalyticsManager.h"
 #include "services/CustomAnalyticsEvent.h"
+// Calls into the menu scene switch on once its header exists.
 #if __has_include("menus/MenuController.h")
 #include "menus/MenuController.h"
 #define HH_HAVE_MENU_CONTROLLER 1

@@ -10,10 +10,8 @@
 #include "run/GameplayManager.h"
 #include "run_screens/IngameMenuController.h"
 #include "services/AdPluginManager.h"
-#if __has_include("run_screens/HUDScript.h")
 #include "run_screens/HUDScript.h"
-#define HH_HAVE_HUD_SCRIPT 1
-#endif
+// Calls into the menu scene switch on once its header exists.
 #if __has_include("menus/MenuController.h")
 #include "menus/MenuController.h"
 #define HH_HAVE_MENU_CONTROLLER 1
@@ -25,13 +23,9 @@ namespace {
 constexpr float kMenuShadowDistance = 10.0f;
 constexpr float kGameplayShadowDistance = 150.0f;
 
-[[maybe_unused]] void SettleCurrencyBar(engine::SceneObject* hudGroup) {
-#ifdef HH_HAVE_HUD_SCRIPT
+void SettleCurrencyBar(engine::SceneObject* hudGroup) {
     if (hudGroup)
         if (HUDScript* bar = hudGroup->GetComponent<HUDScript>()) bar->SceneLoadingStart();
-#else
-    (void)hudGroup;
-#endif
 }
 }  // namespace
 

@@ -3,21 +3,16 @@
 #include "platform/SceneObject.h"
 #include "platform/scene/Instantiate.h"
 #include "run/GameController.h"
-#if __has_include("menus/MysteryBoxScript.h")
 #include "menus/MysteryBoxScript.h"
-#define HH_HAVE_MYSTERY_BOX_SCRIPT 1
-#endif
 
-engine::SceneObject* GameController::CreateMysteryBoxScreen([[maybe_unused]] int boxType) {
+engine::SceneObject* GameController::CreateMysteryBoxScreen(int boxType) {
     if (mysteryBoxScreenTemplate.empty()) {
         engine::DebugLog::Error("DEBUG: GameController has no mystery-box screen template");
         return nullptr;
     }
     engine::SceneObject* screen = engine::Instantiate(mysteryBoxScreenTemplate);
     if (!screen) return nullptr;
-#ifdef HH_HAVE_MYSTERY_BOX_SCRIPT
     if (MysteryBoxScript* box = screen->GetComponent<MysteryBoxScript>()) box->ShowMysteryBox(boxType);
-#endif
     return screen;
 }
 

@@ -12,6 +12,7 @@
 #include "run/Vehicle.h"
 #include "run/VehicleManager.h"
 #include "run_screens/IngameMenuController.h"
+// Calls into the tutorial run switch on once its header exists.
 #if __has_include("run_screens/InGameTutorial.h")
 #include "run_screens/InGameTutorial.h"
 #define HH_HAVE_INGAME_TUTORIAL 1

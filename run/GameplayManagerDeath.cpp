@@ -1,34 +1,26 @@
 // GameplayManager: a fatal event, the continue offer, taking or declining a
-// continue, the revive on a fresh vehicle and the arrest. Calls into run
-// components the build or the scene lacks do nothing.
+// continue, the revive on a fresh vehicle and the arrest. Calls into
+// components the scene lacks do nothing.
 #include <vector>
 
+#include "data/IngameTracker.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 #include "run/AudioManager.h"
+#include "run/Character.h"
 #include "run/GameplayManager.h"
+#include "run/VehicleManager.h"
 #include "run_screens/ContinuePopup.h"
 #include "run_screens/IngameMenuController.h"
 #include "services/AdLocation.h"
 #include "services/AdPluginManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/CustomAnalyticsEvent.h"
-#if __has_include("run/Character.h")
-#include "run/Character.h"
-#define HH_HAVE_CHARACTER 1
-#endif
-#if __has_include("run/VehicleManager.h")
-#include "run/VehicleManager.h"
-#define HH_HAVE_VEHICLE_MANAGER 1
-#endif
+// Calls into the police chase and the tutorial run switch on once their headers exist.
 #if __has_include("run/CopChase.h")
 #include "run/CopChase.h"
 #define HH_HAVE_COP_CHASE 1
-#endif
-#if __has_include("data/IngameTracker.h")
-#include "data/IngameTracker.h"
-#define HH_HAVE_INGAME_TRACKER 1
 #endif
 #if __has_include("run_screens/InGameTutorial.h")
 #include "run_screens/InGameTutorial.h"
@@ -49,7 +41,7 @@ void StopSound(const char* name) {
     if (AudioManager::instance) AudioManager::instance->StopSoundEffect(name);
 }
 
-// Operations of other run components, reached when their build has them.
+// Operations of the police chase and the tutorial run, reached once they exist.
 template <class G> void ResumeCaptureChase(G* run) {
     if constexpr (requires { run->StartSportsCarCopChase(true); }) run->StartSportsCarCopChase(true);
 }
@@ -59,21 +51,15 @@ template <class T> void TryAgain([[maybe_unused]] T* tutorial) {
 }
 
 void ClearVehiclesNearPlayer() {
-#ifdef HH_HAVE_VEHICLE_MANAGER
     if (GameplayManager::vehicleManager) GameplayManager::vehicleManager->DestroyAllVehiclesInVicinity(true);
-#endif
 }
 
-void MountOnNewVehicle([[maybe_unused]] bool chase) {
-#ifdef HH_HAVE_VEHICLE_MANAGER
+void MountOnNewVehicle(bool chase) {
     if (GameplayManager::vehicleManager) GameplayManager::vehicleManager->SetPlayerOnCarAgain(false, chase);
-#endif
 }
 
 void StopRiddenVehicle() {
-#ifdef HH_HAVE_VEHICLE_MANAGER
     if (GameplayManager::vehicleManager) GameplayManager::vehicleManager->StopCurrentCar();
-#endif
 }
 
 void StopChaseDirector() {
@@ -83,9 +69,7 @@ void StopChaseDirector() {
 }
 
 void TrackerBusted() {
-#ifdef HH_HAVE_INGAME_TRACKER
     if (GameplayManager::ingameTracker) GameplayManager::ingameTracker->Busted();
-#endif
 }
 
 bool RewardedVideoReady() {
@@ -109,9 +93,7 @@ void GameplayManager::ContinueBeforeDeath() {
         Death(false);
         return;
     }
-#ifdef HH_HAVE_CHARACTER
     if (character) character->Death();
-#endif
     almostDead = true;
     if (InChase(copChaseState)) savedCopChaseState = copChaseState;
     PlaySound("Death");
@@ -163,9 +145,7 @@ void GameplayManager::Revive(bool isFromAd) {
 
     const bool chase = InChase(copChaseState);
     MountOnNewVehicle(chase);
-#ifdef HH_HAVE_CHARACTER
     if (character) character->Revive();
-#endif
     if (chase) {
         carCaptureComplete = false;
         PlaySound("SportsCar");

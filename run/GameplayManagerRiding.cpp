@@ -1,6 +1,8 @@
 // GameplayManager: the jump off a vehicle, the catch, the mount and the
 // published player position.
+#include "data/IngameTracker.h"
 #include "platform/SceneObject.h"
+#include "platform/render/Camera.h"
 #include "run/AudioManager.h"
 #include "run/CameraShake.h"
 #include "run/Character.h"
@@ -8,16 +10,12 @@
 #include "run/InputController.h"
 #include "run/Vehicle.h"
 #include "run/VehicleManager.h"
-#include "platform/render/Camera.h"
-#if __has_include("data/IngameTracker.h")
-#include "data/IngameTracker.h"
-#define HH_HAVE_INGAME_TRACKER 1
-#endif
 
 namespace {
 Vehicle* VehicleOf(engine::Transform* t) { return t ? t->sceneObject().GetComponent<Vehicle>() : nullptr; }
 
-// The capture chase hears of every landing on a vehicle.
+// The capture chase hears of every landing on a vehicle; the call switches on
+// once the police chase exists.
 template <class G> void TellChaseOfLanding(G& run) {
     if constexpr (requires { run.LandedDuringNormalCopChase(); }) run.LandedDuringNormalCopChase();
 }
@@ -29,14 +27,10 @@ void Play(const char* name) {
 
 void GameplayManager::Jump(engine::Vector2 v) {
     Vehicle* ridden = vehicleManager ? VehicleOf(vehicleManager->GetMountedVehicle()) : nullptr;
-#ifdef HH_HAVE_INGAME_TRACKER
     if (ingameTracker && ridden) {
         if (ridden->IsSportsCar()) ingameTracker->JumpedOffSportsCar(ridden->GetVehicleID());
         else ingameTracker->JumpedOffNormalCar(ridden->GetVehicleID());
     }
-#else
-    (void)ridden;
-#endif
     Play("Jump");
     if (AudioManager::instance) AudioManager::instance->StopSoundEffect("SportsCar");
     if (!GetTutorialMode() && GetPlayerHealth() > 0) {
@@ -70,13 +64,9 @@ void GameplayManager::MountPlayerOnVehicle(engine::Transform* vehicle, bool jump
     SetPlayerPosition();
     if (v && v->IsSportsCar()) {
         if (jumped) Play("SportsCar");
-#ifdef HH_HAVE_INGAME_TRACKER
         if (ingameTracker) ingameTracker->JumpedOnSportsCar(v->GetVehicleID());
-#endif
     } else if (v && jumpsCount >= 0) {
-#ifdef HH_HAVE_INGAME_TRACKER
         if (ingameTracker) ingameTracker->JumpedOnNormalCar(v->GetVehicleID());
-#endif
     }
     ++jumpsCount;
 }

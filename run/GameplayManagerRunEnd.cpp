@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "data/Cost.h"
+#include "data/IngameTracker.h"
 #include "data/InventoryManager.h"
 #include "data/ProgressManager.h"
 #include "platform/Engine.h"
@@ -11,20 +12,13 @@
 #include "platform/Time.h"
 #include "platform/ui/RectTransform.h"
 #include "run/AudioManager.h"
+#include "run/Character.h"
 #include "run/GameController.h"
 #include "run/GameplayManager.h"
 #include "run_screens/IngameMenuController.h"
 #include "services/AdLocation.h"
 #include "services/AdPluginManager.h"
 #include "services/GameCenterGPGSManager.h"
-#if __has_include("run/Character.h")
-#include "run/Character.h"
-#define HH_HAVE_CHARACTER 1
-#endif
-#if __has_include("data/IngameTracker.h")
-#include "data/IngameTracker.h"
-#define HH_HAVE_INGAME_TRACKER 1
-#endif
 
 namespace {
 
@@ -59,27 +53,21 @@ void GameplayManager::Death(bool skippedFromContinue) {
     engine::Time::SetTimeScale(1);
     deathCalled = true;
     dead = true;
-#ifdef HH_HAVE_CHARACTER
     if (!skippedFromContinue && character) character->Death();
-#endif
     const bool shortWait = skippedFromContinue || gameContinuedFromTutorialMode || deathAfterCaptureTutorial;
     pendingRunCash = std::max(numCashCollected, 0);
     StartSequence(ShowDeathMenu(shortWait ? 0.5f : 3.5f), "ShowDeathMenu");
 
     SetSportsCarValues();
-#ifdef HH_HAVE_INGAME_TRACKER
     if (ingameTracker) {
         ingameTracker->SetCurrentScore(currentScore);
         ingameTracker->SetCurrentDistance(distanceTravelled);
     }
-#endif
     if (const auto& stats = ProgressManager::Stats()) {
         stats->SetNewHighscore(currentScore);
         stats->AddToDistanceCovered(distanceTravelled);
     }
-#ifdef HH_HAVE_INGAME_TRACKER
     if (ingameTracker) ingameTracker->RunEnded(distanceTravelled, numCashCollected, deathReason, currentSessionLength);
-#endif
     if (!gameContinuedFromTutorialMode)
         GameCenterGPGSManager::SubmitScore(GameCenterGPGSManager::LeaderboardId(), static_cast<std::int64_t>(currentScore),
                                            "");

@@ -13,6 +13,7 @@
 #include "run/GameplayManager.h"
 #include "run/Randomizer.h"
 #include "run/RandomizerObject.h"
+// Calls into the police chase switch on once its headers exist.
 #if __has_include("run/FrontSlidingCop.h")
 #include "run/FrontSlidingCop.h"
 #define HH_HAVE_FRONT_SLIDING_COP 1

@@ -52,11 +52,6 @@ Obstacle* ObstacleOf(engine::SceneObject* object) {
 }
 
 float Sign(float v) { return v < 0 ? -1.0f : 1.0f; }
-
-// The arrest of a wreck during a chase, once the run manager provides it.
-template <class G> void ArrestOnWreck(G* run) {
-    if constexpr (requires { run->DeathByHealthZero(); }) run->DeathByHealthZero();
-}
 }  // namespace
 
 bool Vehicle::ContactIgnored(bool entry, engine::SceneObject* other) const {
@@ -197,7 +192,7 @@ void Vehicle::CheckForHealthZero() {
     GameplayManager* run = GameplayManager::instance;
     if (run) {
         const CopChaseState chase = run->GetCopChaseState();
-        if (chase == CopChaseState::NormalChase || chase == CopChaseState::SportsChase) ArrestOnWreck(run);
+        if (chase == CopChaseState::NormalChase || chase == CopChaseState::SportsChase) run->DeathByHealthZero();
     }
     ForceJumpStart(false);
 }

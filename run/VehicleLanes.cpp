@@ -6,12 +6,9 @@
 #include "platform/SceneObject.h"
 #include "platform/physics/Rigidbody.h"
 #include "run/GameplayManager.h"
+#include "run/Obstacle.h"
 #include "run/Vehicle.h"
 #include "run/VehicleManager.h"
-#if __has_include("run/Obstacle.h")
-#include "run/Obstacle.h"
-#define HH_HAVE_OBSTACLE 1
-#endif
 
 using engine::Mathf::Clamp;
 using engine::Mathf::Lerp;
@@ -91,10 +88,8 @@ void Vehicle::ObjectInFront(engine::Transform* object, bool forced) {
         s = ahead->GetWantedSpeed();
     }
     if (!(wantedSpeed > s)) return;
-#ifdef HH_HAVE_OBSTACLE
     if (Obstacle* obstacle = object->sceneObject().GetComponent<Obstacle>())
         if (obstacle->GetHealthReduction() < 1000) s = normalSpeed;
-#endif
     if (vehicleType != VehicleType::SportsCarAI) wantedSpeed = s;
 }
 

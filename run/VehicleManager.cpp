@@ -8,17 +8,11 @@
 #include "platform/Mathf.h"
 #include "platform/SceneObject.h"
 #include "platform/scene/Instantiate.h"
+#include "run/DamageParticleManagerController.h"
 #include "run/GameController.h"
 #include "run/GameplayManager.h"
-#include "run/Vehicle.h"
-#if __has_include("run/Randomizer.h")
 #include "run/Randomizer.h"
-#define HH_HAVE_RANDOMIZER 1
-#endif
-#if __has_include("run/DamageParticleManagerController.h")
-#include "run/DamageParticleManagerController.h"
-#define HH_HAVE_DAMAGE_PARTICLES 1
-#endif
+#include "run/Vehicle.h"
 
 using engine::Mathf::Lerp;
 
@@ -94,9 +88,7 @@ void VehicleManager::ComputeLaneCenters() {
     const float w = GameplayManager::instance ? GameplayManager::instance->GetLaneWidth() : 7.3f;
     laneCenters.assign(static_cast<std::size_t>(std::max(numLanes, 0)), 0.0f);
     for (int i = 0; i < numLanes; ++i) laneCenters[i] = w * i + (w * 0.5f + w * (numLanes * -0.5f));
-#ifdef HH_HAVE_RANDOMIZER
     if (GameplayManager::randomizer) GameplayManager::randomizer->SetLaneLineValues(laneCenters);
-#endif
 }
 
 float VehicleManager::GetLaneCenter(float lane) const {
@@ -179,11 +171,7 @@ DamageParticleManagerController* VehicleManager::SpawnDamageParticles(engine::Tr
     if (!effect) return nullptr;
     effect->transform().SetLocalPosition(engine::Vector3::Zero());
     effect->transform().SetRotation(engine::Quaternion::Identity());
-#ifdef HH_HAVE_DAMAGE_PARTICLES
     return effect->GetComponent<DamageParticleManagerController>();
-#else
-    return nullptr;
-#endif
 }
 
 std::vector<engine::Transform*> VehicleManager::CurrentVehicles() const {

@@ -5,18 +5,16 @@
 #include "platform/DebugLog.h"
 #include "platform/SceneObject.h"
 #include "run/GameplayManager.h"
+#include "run/PoolManager.h"
 #include "run/Vehicle.h"
 #include "run/VehicleManager.h"
-#if __has_include("run/PoolManager.h")
-#include "run/PoolManager.h"
-#define HH_HAVE_POOL_MANAGER 1
-#endif
 
 namespace {
 float PlayerZ() { return GameplayManager::instance ? GameplayManager::instance->GetPlayerPositionZ() : 0; }
 Vehicle* VehicleOf(engine::Transform* t) { return t ? t->sceneObject().GetComponent<Vehicle>() : nullptr; }
 
-// The capture chase hears when a capturable car leaves the road.
+// The capture chase hears when a capturable car leaves the road; the call
+// switches on once the police chase exists.
 template <class G> void TellSportsCarDestroyed(G* run, bool onceMounted) {
     if constexpr (requires { run->SportsCarDestroyed(onceMounted); }) run->SportsCarDestroyed(onceMounted);
 }
@@ -34,12 +32,10 @@ void VehicleManager::DestroyVehicle(engine::Transform* vehicle) {
     currentVehicles.erase(std::remove_if(currentVehicles.begin(), currentVehicles.end(),
                                          [&](const engine::Ref<engine::Transform>& r) { return !r || r.Get() == vehicle; }),
                           currentVehicles.end());
-#ifdef HH_HAVE_POOL_MANAGER
     if (GameplayManager::poolManager) {
         GameplayManager::poolManager->DestroyVehicle(&vehicle->sceneObject());
         return;
     }
-#endif
     engine::SceneObject::Destroy(&vehicle->sceneObject());
 }
 

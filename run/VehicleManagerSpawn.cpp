@@ -14,12 +14,10 @@
 #include "platform/scene/Templates.h"
 #include "run/GameController.h"
 #include "run/GameplayManager.h"
+#include "run/PoolManager.h"
 #include "run/Vehicle.h"
 #include "run/VehicleManager.h"
-#if __has_include("run/PoolManager.h")
-#include "run/PoolManager.h"
-#define HH_HAVE_POOL_MANAGER 1
-#endif
+// Calls into the tutorial run switch on once its header exists.
 #if __has_include("run_screens/InGameTutorial.h")
 #include "run_screens/InGameTutorial.h"
 #define HH_HAVE_INGAME_TUTORIAL 1
@@ -120,12 +118,8 @@ std::pair<float, float> VehicleManager::SpawnVehicle(float z, int lane) {
 
 engine::Transform* VehicleManager::Place(const engine::TemplateRef& vehicleTemplate, float lane, float z, bool rearAtZ) {
     if (vehicleTemplate.empty()) return nullptr;
-#ifdef HH_HAVE_POOL_MANAGER
     engine::SceneObject* object = GameplayManager::poolManager ? GameplayManager::poolManager->SpawnVehicle(vehicleTemplate)
                                                                : engine::Instantiate(vehicleTemplate);
-#else
-    engine::SceneObject* object = engine::Instantiate(vehicleTemplate);
-#endif
     if (!object) return nullptr;
     object->transform().SetParent(vehiclesGroup.Get(), false);
     engine::Transform& t = object->transform();

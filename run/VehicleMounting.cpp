@@ -8,7 +8,8 @@
 #include "run_screens/IngameMenuController.h"
 
 namespace {
-// The capture chase begins when a capturable car is mounted.
+// The capture chase begins when a capturable car is mounted; the call
+// switches on once the police chase exists.
 template <class G> void StartCaptureChase(G* run) {
     if constexpr (requires { run->StartSportsCarCopChase(false); }) run->StartSportsCarCopChase(false);
 }

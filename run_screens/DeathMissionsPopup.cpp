@@ -3,18 +3,8 @@
 #include "data/ProgressManager.h"
 #include "platform/SceneObject.h"
 #include "run/GameplayManager.h"
-#include "run_screens/ScreenChildren.h"
-#if __has_include("run_screens/MissionPanelSetter.h")
 #include "run_screens/MissionPanelSetter.h"
-#define HH_HAVE_MISSION_ROWS 1
-#endif
-
-namespace {
-template <class R> void FillRow([[maybe_unused]] R* row, [[maybe_unused]] const MissionPtr& mission) {
-    if constexpr (requires { row->SetMission(mission, true); })
-        if (row) row->SetMission(mission, true);
-}
-}  // namespace
+#include "run_screens/ScreenChildren.h"
 
 void DeathMissionsPopup::VisitFields(engine::FieldVisitor& v) {
     v.Field("missionPanels", missionPanels);
@@ -35,8 +25,8 @@ void DeathMissionsPopup::SetMissionData() {
     for (std::size_t i = 0; i < missionPanels.size() && i < 3; ++i) {
         MissionPtr mission;
         if (missions && i < missions->ActiveMissions().size()) mission = missions->ActiveMissions()[i];
-#ifdef HH_HAVE_MISSION_ROWS
-        if (missionPanels[i]) FillRow(missionPanels[i]->sceneObject().GetComponent<MissionPanelSetter>(), mission);
-#endif
+        if (!missionPanels[i]) continue;
+        if (MissionPanelSetter* row = missionPanels[i]->sceneObject().GetComponent<MissionPanelSetter>())
+            row->SetMission(mission, true);
     }
 }

@@ -15,6 +15,7 @@
 #include "run/GameplayManager.h"
 #include "run/RunText.h"
 #include "run_screens/IngameMenuController.h"
+// Calls into the menu scene switch on once its header exists.
 #if __has_include("menus/MenuController.h")
 #include "menus/MenuController.h"
 #define HH_HAVE_MENU_CONTROLLER 1

@@ -14,12 +14,6 @@ std::string HeadstartCountText() {
     return std::to_string(GameplayManager::instance ? GameplayManager::instance->GetHeadstartCount() : 0);
 }
 
-// The run manager's head-start operations come with the road's cash and
-// head-start files; nothing happens without them.
-template <class G> void CallDidntUseHeadstart(G* run) {
-    if constexpr (requires { run->DidntUseHeadstart(); }) run->DidntUseHeadstart();
-}
-
 engine::Image* ImageAt(engine::Transform& root, const char* path) {
     engine::Transform* child = root.Find(path);
     return child ? child->sceneObject().GetComponent<engine::Image>() : nullptr;
@@ -36,7 +30,7 @@ void HeadstartButton::OnEnable() {
 void HeadstartButton::OnUpdate() {
     waitTime -= engine::Time::DeltaTime();
     if (waitTime < 0) {
-        if (GameplayManager::instance) CallDidntUseHeadstart(GameplayManager::instance);
+        if (GameplayManager::instance) GameplayManager::instance->DidntUseHeadstart();
         sceneObject().SetActive(false);
         return;
     }

@@ -7,12 +7,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "run/GameplayManager.h"
+#include "run/InputController.h"
 #include "run/RunText.h"
 #include "run_screens/IngameMenuController.h"
-#if __has_include("run/InputController.h")
-#include "run/InputController.h"
-#define HH_HAVE_INPUT_CONTROLLER 1
-#endif
+// Calls into the tutorial run switch on once its header exists.
 #if __has_include("run_screens/InGameTutorial.h")
 #include "run_screens/InGameTutorial.h"
 #define HH_HAVE_INGAME_TUTORIAL 1
@@ -26,12 +24,8 @@ void SetFill(engine::SceneObject* object, float value) {
     if (engine::Image* image = object->GetComponent<engine::Image>()) image->SetFillAmount(value);
 }
 
-[[maybe_unused]] void SetJumpDisabled(bool value) {
-#ifdef HH_HAVE_INPUT_CONTROLLER
+void SetJumpDisabled(bool value) {
     if (GameplayManager::inputController) GameplayManager::inputController->jumpDisabled = value;
-#else
-    (void)value;
-#endif
 }
 }  // namespace
 

@@ -5,11 +5,8 @@
 #include "platform/SceneObject.h"
 #include "platform/ui/RectTransform.h"
 #include "run/RunText.h"
-#include "run_screens/IngameMenuController.h"
-#if __has_include("run_screens/CarCapturedUI.h")
 #include "run_screens/CarCapturedUI.h"
-#define HH_HAVE_CAR_CAPTURED_UI 1
-#endif
+#include "run_screens/IngameMenuController.h"
 
 namespace {
 constexpr float kEvadeTextSeconds = 2.2f;
@@ -71,9 +68,7 @@ void IngameMenuController::ShowCarCapturedUI(int capturedCarID) {
     carCapturedUI->sceneObject().SetActive(false);
     if (capturedCarID < 0) return;
     carCapturedUI->sceneObject().SetActive(true);
-#ifdef HH_HAVE_CAR_CAPTURED_UI
     if (auto* card = carCapturedUI->sceneObject().GetComponent<CarCapturedUI>()) card->UpdateForVehicle(capturedCarID);
-#endif
     StartSequence(CarCapturedUISequence(), "CarCapturedUISequence");
 }
 

@@ -19,10 +19,6 @@
 #include "run_screens/PauseMenuScript.h"
 
 namespace {
-template <class G> void CallUseHeadstart(G* run) {
-    if constexpr (requires { run->UseHeadstart(); }) run->UseHeadstart();
-}
-
 // The HUD, currency bar, mission rows, pre-run and pause screens, the text
 // table, and the run scene's shop panel (a menus component).
 void RegisterRunScreenWidgets() {
@@ -40,7 +36,7 @@ void RegisterRunScreenWidgets() {
         if (auto* bar = button.GetComponentInParent<HUDScript>()) bar->OpenShop();
     });
     ComponentRegistry::RegisterHandler("GameplayManager.UseHeadstart", [](engine::SceneObject&) {
-        if (GameplayManager::instance) CallUseHeadstart(GameplayManager::instance);
+        if (GameplayManager::instance) GameplayManager::instance->UseHeadstart();
     });
     using RowCall = void (GameplayManager::*)(MissionPanelSetter*);
     const std::pair<const char*, RowCall> rowHandlers[] = {

@@ -14,6 +14,7 @@
 #include "services/AnalyticsManager.h"
 #include "services/AppoDealContainer.h"
 #include "services/CustomAnalyticsEvent.h"
+// Calls into the garage and the main-menu reward switch on once their headers exist.
 #if __has_include("menus/GarageMenuScript.h")
 #include "menus/GarageMenuScript.h"
 #define HH_HAVE_GARAGE_SCREEN 1

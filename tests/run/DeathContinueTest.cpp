@@ -184,11 +184,9 @@ TEST_F(DeathContinue, DeathReasonIsTheLastWrittenAndReachesTheRunEnd) {
     menus->ContinuePopupSkipButton();
     EXPECT_TRUE(run->dead);
     EXPECT_EQ(run->GetDeathReason(), "obstacle-collision");
-#ifdef HH_TEST_HAVE_TRACKER
     const auto ended = AnalyticsCapture::EngineLines("gameplay_run_ended");
     ASSERT_EQ(ended.size(), 1u);
     EXPECT_EQ(AnalyticsCapture::Values(ended[0])["death_type"], "obstacle-collision");
-#endif
 }
 
 TEST_F(DeathContinue, AFallInTheTutorialRunOpensNoOffer) {

@@ -7,6 +7,7 @@
 
 #include "RunSceneFixture.h"
 #include "data/Cost.h"
+#include "data/IngameTracker.h"
 #include "platform/TextResources.h"
 #include "platform/scene/Templates.h"
 #include "platform/services/GameServicesClient.h"
@@ -17,10 +18,6 @@
 #include "run_screens/DeathMenuScreen.h"
 #include "run_screens/ScreenChildren.h"
 #include "services/GameCenterGPGSManager.h"
-#if __has_include("data/IngameTracker.h")
-#include "data/IngameTracker.h"
-#define HH_TEST_HAVE_TRACKER 1
-#endif
 
 class DeathFixture : public RunSceneFixture {
 protected:
@@ -47,9 +44,7 @@ protected:
         engine::PreferenceStore::SetInt("result_gdpr_sdk", 0);  // the advertising starts, without consent
         StartApplication(stage);
         GameController::instance->mysteryBoxScreenTemplate = {kBoxScreen};
-#ifdef HH_TEST_HAVE_TRACKER
         engine::SceneObject::Create("IngameTracker")->AddComponent<IngameTracker>();
-#endif
         BuildRun();
         AddContinueOffer();
         AddDeathScreen();

@@ -42,9 +42,7 @@ TEST_F(RunEnd, RecordsAtOnceThenBoxesThenTheDeathMenuThenTheCashCredit) {
     EXPECT_EQ(scores[0]["leaderboard"], GameCenterGPGSManager::LeaderboardId());
     EXPECT_EQ(scores[0]["score"].get<std::int64_t>(), 500);
     EXPECT_EQ(scores[0]["tag"], "");
-#ifdef HH_TEST_HAVE_TRACKER
     EXPECT_EQ(EventCount("gameplay_run_ended"), 1);
-#endif
 
     // 3.5 s of game time, then the boxes one after another over the black cover.
     engine::Engine::Get().RunSeconds(3.4f, kFrame);
@@ -146,13 +144,10 @@ TEST_F(RunEnd, RestartAfterTheRunWasRecordedDoesNotRecordItAgain) {
     Frames(2);
     EXPECT_EQ(GameplayManager::instance, nullptr);
     EXPECT_EQ(ProgressManager::Stats()->TotalEndlessRunsEnded(), runsEnded);
-#ifdef HH_TEST_HAVE_TRACKER
     EXPECT_EQ(EventCount("gameplay_run_ended"), 1);
     EXPECT_EQ(runsEnded, 1);
-#endif
 }
 
-#ifdef HH_TEST_HAVE_TRACKER
 TEST_F(RunEnd, QuittingBeforeTheEndReportsUserQuitAndCreditsNothing) {
     Start();
     SeedRun();
@@ -167,7 +162,6 @@ TEST_F(RunEnd, QuittingBeforeTheEndReportsUserQuitAndCreditsNothing) {
     EXPECT_EQ(InventoryManager::SportsCars()->GetCarForID(1)->collectionCount, 0);
     EXPECT_TRUE(engine::GameServicesClient::SubmittedScores().empty());
 }
-#endif
 
 // Mend: leaving the scene before the delayed credit still credits the run's cash, once.
 struct LeaveCase {
