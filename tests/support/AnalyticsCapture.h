@@ -20,8 +20,9 @@ public:
         object = engine::SceneObject::Create("Analytics");
         manager = object->AddComponent<AnalyticsManager>();
     }
+    // The engine may have been reset (and the object freed) before this runs.
     ~AnalyticsCapture() {
-        if (!object->IsDestroyed()) engine::SceneObject::DestroyImmediate(object);
+        if (engine::SceneObject* o = object.Get()) engine::SceneObject::DestroyImmediate(o);
     }
     AnalyticsCapture(const AnalyticsCapture&) = delete;
     AnalyticsCapture& operator=(const AnalyticsCapture&) = delete;
@@ -54,6 +55,6 @@ public:
     static void Clear() { engine::AnalyticsStandIns::ClearAll(); }
 
 private:
-    engine::SceneObject* object = nullptr;
+    engine::Ref<engine::SceneObject> object;
     AnalyticsManager* manager = nullptr;
 };
