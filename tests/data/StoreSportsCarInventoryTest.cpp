@@ -20,7 +20,11 @@ protected:
     }
     static SportsCarInventory& Garage() { return *InventoryManager::SportsCars(); }
     static SportsCarData& Car(int uid) { return *Garage().GetCarForID(uid); }
-    static SportsCarData& SavedCar(int uid) { return *Saved()->sportsCarsInventory->GetCarForID(uid); }
+    // A copy: the state read back from the file lives only as long as this call.
+    static SportsCarData SavedCar(int uid) {
+        auto saved = Saved();
+        return *saved->sportsCarsInventory->GetCarForID(uid);
+    }
 };
 
 TEST_F(StoreSportsCarInventoryTest, FirstEverGarageIsLockedAndFilledByTheMerge) {

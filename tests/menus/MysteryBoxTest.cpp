@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Rarities, BoxRarity,
 TEST_F(MysteryBox, BackKeyOpensAClosedBoxThenClosesTheScreen) {
     engine::Random::InitState(3);
     MysteryBoxScript* box = Show(2);
-    engine::SceneObject* screen = &box->sceneObject();
+    engine::Ref<engine::SceneObject> screen(&box->sceneObject());
     EXPECT_TRUE(Shown(box->epicMysteryBox));
     EXPECT_FALSE(Shown(box->commonMysteryBox));
     Script("back");
@@ -112,7 +112,7 @@ TEST_F(MysteryBox, BackKeyOpensAClosedBoxThenClosesTheScreen) {
     Script("hold 100 100\nrelease");
     EXPECT_EQ(Balances(), opened) << "credited once";
     Script("back\nframes 1");
-    EXPECT_TRUE(screen->IsDestroyed() || engine::ScriptDriver::FindPath("MysteryBoxScreen(Clone)") == nullptr);
+    EXPECT_TRUE(!screen || engine::ScriptDriver::FindPath("MysteryBoxScreen(Clone)") == nullptr);
     EXPECT_EQ(GameController::instance->GetMysteryBox(), 0);
 }
 

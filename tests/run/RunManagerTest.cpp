@@ -94,7 +94,7 @@ TEST_F(RunManager, TutorialRunStartsAtOnceWithoutThePreRunScreen) {
     EXPECT_FALSE(Active("HUD/PauseButton"));
     EXPECT_FALSE(Active("Pause3")) << "the tutorial run has no countdown digits";
     Frames(2);
-    EXPECT_FALSE(tutGroup->IsDestroyed());
+    EXPECT_TRUE(tutGroup) << "the tutorial group stays in the tutorial";
 }
 
 class RunFrame : public RunSceneFixture {

@@ -71,7 +71,7 @@ protected:
         engine::Engine::Get().HoldCreation();
         run = managerObject->AddComponent<GameplayManager>();
         run->distanceMarker = &marker->transform();
-        if (tutGroup) run->tutGroup = tutGroup;
+        if (tutGroup) run->tutGroup = tutGroup.Get();
         engine::Engine::Get().ReleaseCreation();
         Frames(1);
     }
@@ -109,7 +109,7 @@ protected:
     engine::SceneObject* player = nullptr;
     engine::SceneObject* marker = nullptr;
     engine::WorldText* markerText = nullptr;
-    engine::SceneObject* tutGroup = nullptr;
+    engine::Ref<engine::SceneObject> tutGroup;
     GameplayManager* run = nullptr;
     std::map<std::string, engine::SceneObject*> objects;
 };
