@@ -142,7 +142,9 @@ int main(int argc, char** argv) {
         h.seed = options.seed;
         h.script = options.script;
         h.startScene = options.scene;
-        return RunHeadless(h);
+        int result = RunHeadless(h);
+        engine::Engine::Get().Reset();  // ends every object and sequence before exit
+        return result;
     }
 
     if (options.seed >= 0) engine::Random::InitState(static_cast<std::uint64_t>(options.seed));
@@ -168,7 +170,12 @@ int main(int argc, char** argv) {
     window.frames = options.frames;
     window.sound = options.sound;
     int result = frontend::RunWindow(window);
-    if (result != 2) return result;
+    if (result != 2) {
+        engine::Engine::Get().Reset();
+        return result;
+    }
 #endif
-    return RunWithoutWindow(options);
+    int result2 = RunWithoutWindow(options);
+    engine::Engine::Get().Reset();
+    return result2;
 }

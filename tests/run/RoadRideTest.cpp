@@ -1,6 +1,8 @@
 // The road with the real traffic manager and vehicles: the head-start carries
 // the ridden vehicle to its distance, and the generator's lanes fill with
 // traffic ahead and lose it behind.
+#include <algorithm>
+
 #include "RidingFixture.h"
 #include "data/ConsumablesManager.h"
 #include "data/InventoryManager.h"
@@ -78,8 +80,14 @@ TEST_P(RoadRideInto, TheRiddenVehicleIsWreckedByWhatLiesAhead) {
     EXPECT_TRUE(vehicle->forceJumped) << c.obstacle;
     EXPECT_EQ(vehicle->isSinkHoleSequenceInProgress, c.sinks) << c.obstacle;
     if (c.sinks) {
-        Frames(40);
-        EXPECT_NEAR(vehicle->transform().position().y, -1.8f, 1e-3f);
+        // The sunk vehicle may be cleared once the player has left it behind.
+        engine::Ref<Vehicle> sinking(vehicle);
+        float lowest = vehicle->transform().position().y;
+        for (int i = 0; i < 40 && sinking; ++i) {
+            Frames(1);
+            if (sinking) lowest = std::min(lowest, sinking->transform().position().y);
+        }
+        EXPECT_NEAR(lowest, -1.8f, 1e-3f);
     }
 }
 
