@@ -1,3 +1,4 @@
+#include "app/EngineSetUp.h"
 #include "RunFixture.h"
 #include "platform/Screen.h"
 #include "platform/ComponentRegistry.h"
@@ -25,16 +26,7 @@ protected:
     void SetUp() override {
         RunFixture::SetUp();
         analytics.reset();  // the scene brings its own analytics manager
-        engine::RegisterPhysicsComponents();
-        engine::RegisterUiComponents();
-        engine::RegisterRenderComponents();
-        engine::RegisterAudioComponents();
-        RegisterRunComponents();
-        RegisterRunScreenComponents();
-        RegisterServiceComponents();
-        engine::PhysicsWorld::Install();
-        engine::InstallInputHook();
-        engine::RegisterSceneFiles();
+        SetUpEngine();
         StoreStage(TutorialStage::PostTutorial);
         ASSERT_TRUE(engine::Engine::Get().LoadSceneNow("StartUp"));
     }

@@ -1,5 +1,6 @@
 #include <sstream>
 
+#include "app/EngineSetUp.h"
 #include "RunFixture.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/audio/AudioComponents.h"
@@ -30,17 +31,7 @@ protected:
     void SetUp() override {
         RunFixture::SetUp();
         analytics.reset();
-        engine::RegisterPhysicsComponents();
-        engine::RegisterUiComponents();
-        engine::RegisterRenderComponents();
-        engine::RegisterAudioComponents();
-        RegisterRunComponents();
-        RegisterRoadComponents();
-        RegisterRunScreenComponents();
-        RegisterServiceComponents();
-        engine::PhysicsWorld::Install();
-        engine::InstallInputHook();
-        engine::RegisterSceneFiles();
+        SetUpEngine();  // the road's components come with the run's
         StoreStage(TutorialStage::PostTutorial);
         ASSERT_TRUE(engine::Engine::Get().LoadSceneNow("StartUp"));
         GameController::instance->LoadGameplay(false);

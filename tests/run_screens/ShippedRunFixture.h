@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/EngineSetUp.h"
 #include "data/CurrencyManager.h"
 #include "data/MissionsManager.h"
 #include "platform/audio/AudioComponents.h"
@@ -27,16 +28,7 @@ protected:
     void SetUp() override {
         RunFixture::SetUp();
         analytics.reset();  // the first scene brings its own analytics manager
-        engine::RegisterPhysicsComponents();
-        engine::RegisterUiComponents();
-        engine::RegisterRenderComponents();
-        engine::RegisterAudioComponents();
-        RegisterRunComponents();
-        RegisterRunScreenComponents();
-        RegisterServiceComponents();
-        engine::PhysicsWorld::Install();
-        engine::InstallInputHook();
-        engine::RegisterSceneFiles();
+        SetUpEngine();
     }
     void TearDown() override {
         engine::Input::Reset();
