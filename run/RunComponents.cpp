@@ -39,4 +39,8 @@ void RegisterRunComponents() {
     RunManagerHandler("Restart", [](GameplayManager& run) { run.Restart(); });
     RunManagerHandler("MainMenu(true)", [](GameplayManager& run) { run.MainMenu(true); });
     RunManagerHandler("MainMenu(false)", [](GameplayManager& run) { run.MainMenu(false); });
+    // The plain menu scene's one button: back into a run.
+    ComponentRegistry::RegisterHandler("GameController.LoadGameplay(false)", [](engine::SceneObject&) {
+        if (GameController::instance) GameController::instance->LoadGameplay(false);
+    });
 }

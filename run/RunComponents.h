@@ -4,7 +4,8 @@
 //
 // Types: "GameController", "PlayerProfile", "TutorialManager",
 // "PersistentObjectsHelper", "AudioManager", "GameplayManager".
-// Handlers: "GameplayManager.PlayFromStartScreen", "GameplayManager.PauseButton",
+// Handlers: "GameController.LoadGameplay(false)" (the plain menu scene's Play),
+// "GameplayManager.PlayFromStartScreen", "GameplayManager.PauseButton",
 // "GameplayManager.Resume", "GameplayManager.Restart",
 // "GameplayManager.MainMenu(true)" (quit from a run), "GameplayManager.MainMenu(false)".
 void RegisterRunComponents();
