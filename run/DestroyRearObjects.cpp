@@ -7,12 +7,16 @@
 #include "run/Vehicle.h"
 #include "run/VehicleManager.h"
 
+void DestroyRearObjects::OnStart() {
+    engine::Transform* point = transform().Find("EndPoint");
+    end = point ? point : &transform();
+}
+
 void DestroyRearObjects::OnUpdate() {
     GameplayManager* run = GameplayManager::instance;
     if (!run || handedOff) return;
     const float pz = run->GetPlayerPositionZ();
-    engine::Transform* end = transform().Find("EndPoint");
-    const float e = end ? end->position().z : transform().position().z;
+    const float e = (end ? end.Get() : &transform())->position().z;
     if (pz <= e + kObjectMargin) return;
     engine::SceneObject& self = sceneObject();
     if (GetComponent<Patch>()) {

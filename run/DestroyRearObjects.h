@@ -4,6 +4,7 @@
 // traffic manager, which takes them off its list first. Runs every frame,
 // paused or not.
 #include "platform/Component.h"
+#include "platform/Transform.h"
 
 class DestroyRearObjects : public engine::Component {
 public:
@@ -11,8 +12,11 @@ public:
     static constexpr float kPatchMargin = 50;
 
 protected:
+    void OnStart() override;
     void OnUpdate() override;
 
 private:
     bool handedOff = false;
+    // The object's "EndPoint" child, looked up once; the object itself when it has none.
+    engine::Ref<engine::Transform> end;
 };
