@@ -8,6 +8,7 @@
 #include "app/EngineSetUp.h"
 #include "app/HeadlessCommand.h"
 #include "app/SaveDumpCommand.h"
+#include "app/SceneFormatCommand.h"
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/PersistentData.h"
@@ -34,6 +35,7 @@ struct Options {
     int height = 960;
     bool sound = true;
     bool run = false;
+    bool check = false;  // scene format --check
     float seconds = 3.0f;
     std::vector<std::string> positional;
 };
@@ -42,7 +44,8 @@ void Usage() {
     std::cout << "usage: highway-hopper [--run] [--data-dir DIR] [--scene NAME] [--screenshot FILE] [--frames N]\n"
                  "                      [--width W] [--height H] [--mute] [--seed N]\n"
                  "       highway-hopper --headless --script FILE [--seed N] [--scene NAME] [--data-dir DIR]\n"
-                 "       highway-hopper save dump FILE\n";
+                 "       highway-hopper save dump FILE\n"
+                 "       highway-hopper scene format [--check] FILE...\n";
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -84,6 +87,8 @@ bool Parse(int argc, char** argv, Options& o) {
             o.seconds = static_cast<float>(std::atof(v.c_str()));
         } else if (a == "--run") {
             o.run = true;
+        } else if (a == "--check") {
+            o.check = true;
         } else if (a == "--mute") {
             o.sound = false;
         } else if (a == "--help" || a == "-h") {
@@ -130,6 +135,11 @@ int main(int argc, char** argv) {
             return 2;
         }
         return RunSaveDump(options.positional[2], std::cout);
+    }
+    if (options.positional.size() >= 2 && options.positional[0] == "scene" && options.positional[1] == "format") {
+        std::vector<std::string> args(options.positional.begin() + 2, options.positional.end());
+        if (options.check) args.insert(args.begin(), "--check");
+        return RunSceneFormat(args, std::cout, std::cerr);
     }
     if (!options.positional.empty()) {
         Usage();

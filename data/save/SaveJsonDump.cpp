@@ -5,6 +5,7 @@
 
 #include "data/save/NrbfFormatError.h"
 #include "data/save/SaveTypeNames.h"
+#include "platform/FloatText.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ private:
             case NrbfPrimitiveType::Boolean:
                 return bits != 0;
             case NrbfPrimitiveType::Single:
-                return std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+                return engine::ShortestFloatAsDouble(std::bit_cast<float>(static_cast<std::uint32_t>(bits)));
             case NrbfPrimitiveType::Double:
                 return std::bit_cast<double>(bits);
             case NrbfPrimitiveType::Byte:

@@ -49,3 +49,16 @@ TEST_F(SaveDump, TimeSpansAsTicksDatesAsTicksAndKindOptionalIntsAsNullOrNumber) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SaveDump, FloatsPrintAsTheShortestTextThatReadsBack) {
+    auto state = save_sample::State();
+    state->statsManager->averageEndlessRunDuration = 0.02f;
+    state->distanceRemainingForNextSportsCar = -0.448f;
+    const std::string text = SaveJsonDump::ToJson(NrbfReader::Read(GameStateWriter::Write(state))).dump();
+    EXPECT_NE(text.find("\"averageEndlessRunDuration\":0.02"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"distanceRemainingForNextSportsCar\":-0.448"), std::string::npos) << text;
+}
+
+}  // namespace
