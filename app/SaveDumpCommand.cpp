@@ -14,7 +14,9 @@ int RunSaveDump(const std::string& file, std::ostream& out) {
         return 1;
     }
     try {
-        out << SaveJsonDump::ToJson(NrbfReader::Read(*bytes)).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+        out << SaveJsonDump::ToJson(NrbfReader::Read(*bytes))
+                   .dump(2, ' ', false, nlohmann::json::error_handler_t::replace)
+            << "\n";
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "save dump: " << file << " is not a readable save file: " << error.what() << "\n";

@@ -33,7 +33,8 @@ void BM_PhysicsStep150Boxes(benchmark::State& state) {
     for (int i = 0; i < 30; ++i) {
         auto* rock = engine::SceneObject::Create("Rock " + std::to_string(i));
         rock->SetLayer(engine::PhysicsWorld::ObstacleLayer);
-        rock->transform().SetPosition({-11.0f + 7.3f * static_cast<float>(i % 4), 0, 20.0f * static_cast<float>(i) + 3});
+        rock->transform().SetPosition(
+            {-11.0f + 7.3f * static_cast<float>(i % 4), 0, 20.0f * static_cast<float>(i) + 3});
         rock->AddComponent<engine::BoxCollider>()->size = {3, 2, 1};
     }
     engine.Frame(0.02f);

@@ -7,9 +7,9 @@
 
 class CarCollectionUpgrade {
 public:
-    int id = 0;       // a CarCollectionUpgradesIDs value
-    CostPtr cost;     // price of the level, in CarParts
-    float reward = 0; // strength of the perk
+    int id = 0;        // a CarCollectionUpgradesIDs value
+    CostPtr cost;      // price of the level, in CarParts
+    float reward = 0;  // strength of the perk
 };
 
 using CarCollectionUpgradePtr = std::shared_ptr<CarCollectionUpgrade>;

@@ -1,8 +1,7 @@
 #include "data/CashDropValues.h"
 
 namespace {
-template <class T>
-T EntryOf(const std::vector<T>& column, std::optional<std::size_t> band) {
+template <class T> T EntryOf(const std::vector<T>& column, std::optional<std::size_t> band) {
     return (band && *band < column.size()) ? column[*band] : T{};
 }
 }  // namespace

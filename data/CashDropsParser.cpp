@@ -4,8 +4,16 @@
 
 namespace {
 enum Title : int {
-    Distance = 0, CashValue, PileValue, BagValue, CashSpawnProbability, PileSpawnProbability, BagSpawnProbability,
-    SpawnMysteryCommon, SpawnMysteryRare, SpawnMysteryEpic,
+    Distance = 0,
+    CashValue,
+    PileValue,
+    BagValue,
+    CashSpawnProbability,
+    PileSpawnProbability,
+    BagSpawnProbability,
+    SpawnMysteryCommon,
+    SpawnMysteryRare,
+    SpawnMysteryEpic,
 };
 }  // namespace
 

@@ -9,7 +9,8 @@ void ClothingAccessoryInventory::Initialize(const ClothingItemBaseInventory& giv
 }
 
 void ClothingAccessoryInventory::UpdateGameState() {
-    if (auto state = GameStateManager::CurrentState()) state->clothingAccessoriesInventory = SelfAs<ClothingAccessoryInventory>();
+    if (auto state = GameStateManager::CurrentState())
+        state->clothingAccessoriesInventory = SelfAs<ClothingAccessoryInventory>();
     GameStateManager::SaveCurrentState();
 }
 

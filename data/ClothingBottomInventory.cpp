@@ -9,7 +9,8 @@ void ClothingBottomInventory::Initialize(const ClothingItemBaseInventory& givenI
 }
 
 void ClothingBottomInventory::UpdateGameState() {
-    if (auto state = GameStateManager::CurrentState()) state->clothingBottomsInventory = SelfAs<ClothingBottomInventory>();
+    if (auto state = GameStateManager::CurrentState())
+        state->clothingBottomsInventory = SelfAs<ClothingBottomInventory>();
     GameStateManager::SaveCurrentState();
 }
 

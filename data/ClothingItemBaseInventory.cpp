@@ -54,5 +54,6 @@ void ClothingItemBaseInventory::TakeOver(const ClothingItemBaseInventory& givenI
 
 void ClothingItemBaseInventory::FillFirstEver(const std::vector<ClothingItemDataPtr>& catalogueList, bool wearFirst) {
     listOfItems = catalogueList;
-    if (wearFirst && !listOfItems.empty() && listOfItems.front()) listOfItems.front()->status = ClothingItemStatus::Equipped;
+    if (wearFirst && !listOfItems.empty() && listOfItems.front())
+        listOfItems.front()->status = ClothingItemStatus::Equipped;
 }

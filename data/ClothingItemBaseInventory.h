@@ -27,7 +27,8 @@ public:
     ClothingItemDataPtr GetItemForID(int uid) const;
 
 protected:
-    void TakeOver(const ClothingItemBaseInventory& givenInventory, const std::vector<ClothingItemDataPtr>& catalogueList);
+    void TakeOver(const ClothingItemBaseInventory& givenInventory,
+                  const std::vector<ClothingItemDataPtr>& catalogueList);
     // The first-ever content: the catalogue's records, the first one worn when wearFirst.
     void FillFirstEver(const std::vector<ClothingItemDataPtr>& catalogueList, bool wearFirst);
     template <class T> std::shared_ptr<T> SelfAs() { return std::static_pointer_cast<T>(shared_from_this()); }

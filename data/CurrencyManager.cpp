@@ -70,9 +70,10 @@ void CurrencyManager::Deduct(const Cost& givenCost) {
     if (balanceChangedEvent.HasHandlers()) balanceChangedEvent.Invoke(Cost(negated, givenCost.Currency()));
     if (const auto& missions = ProgressManager::MissionsManager()) {
         const int spent = negated < 0 ? Negated(negated) : negated;
-        missions->HandleEvent(MissionEvent(MissionEventType::Spend,
-                                           std::make_shared<MissionEventData>(MissionEventDataType::Currency,
-                                                                              static_cast<int>(givenCost.Currency()), spent)));
+        missions->HandleEvent(
+            MissionEvent(MissionEventType::Spend,
+                         std::make_shared<MissionEventData>(MissionEventDataType::Currency,
+                                                            static_cast<int>(givenCost.Currency()), spent)));
     }
     if (givenCost.Currency() == CurrencyType::Standard)
         LogCashEvent("cash_deducted", givenCost.Amount(), GetBalance(CurrencyType::Standard));
@@ -106,7 +107,8 @@ void CurrencyManager::Initialize(const std::vector<int>& currenciesList) {
     currencyAccounts.clear();
     for (int i = 0; i < kCurrencyTypeCount; ++i) {
         auto account = std::make_shared<CurrencyAccount>();
-        account->Initialize(i < static_cast<int>(currenciesList.size()) ? currenciesList[static_cast<std::size_t>(i)] : 0);
+        account->Initialize(i < static_cast<int>(currenciesList.size()) ? currenciesList[static_cast<std::size_t>(i)]
+                                                                        : 0);
         currencyAccounts.push_back(std::move(account));
     }
 }

@@ -22,8 +22,7 @@ public:
     static bool IsInitialized();
 
     // The parsed records of a table, in line order; empty when it failed to load.
-    template <class T>
-    static std::vector<std::shared_ptr<T>> GetFileData(DataFileType type) {
+    template <class T> static std::vector<std::shared_ptr<T>> GetFileData(DataFileType type) {
         std::vector<std::shared_ptr<T>> records;
         for (const auto& record : ParseFileRecords(type)) {
             if (auto typed = std::dynamic_pointer_cast<T>(record)) records.push_back(std::move(typed));

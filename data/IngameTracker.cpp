@@ -76,7 +76,9 @@ void IngameTracker::SetCurrentDistance(int distance) {
     SubmitDistanceCoveredEvent(delta);
 }
 
-void IngameTracker::SubmitScoreEvent(int delta) { Send(MissionEventType::Score, MissionEventDataType::Score, -1, delta); }
+void IngameTracker::SubmitScoreEvent(int delta) {
+    Send(MissionEventType::Score, MissionEventDataType::Score, -1, delta);
+}
 
 void IngameTracker::SubmitDistanceCoveredEvent(int delta) {
     Send(MissionEventType::DistanceCovered, MissionEventDataType::Distance, -1, delta);

@@ -10,11 +10,11 @@ namespace {
 
 // A new live object taking over the loaded one of a field (or, for a save that
 // lacks the field, the first-ever one).
-template <class T>
-std::shared_ptr<T> TakeOver(const std::shared_ptr<T>& loaded, const char* field) {
+template <class T> std::shared_ptr<T> TakeOver(const std::shared_ptr<T>& loaded, const char* field) {
     std::shared_ptr<T> source = loaded;
     if (!source) {
-        engine::DebugLog::Warning(std::string("InventoryManager: the saved game has no ") + field + "; starting it anew");
+        engine::DebugLog::Warning(std::string("InventoryManager: the saved game has no ") + field +
+                                  "; starting it anew");
         source = T::GetDefaultValueObject();
     }
     auto live = std::make_shared<T>();

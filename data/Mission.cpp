@@ -3,8 +3,7 @@
 #include <utility>
 
 Mission::Mission(const MissionEvent& givenEvent, int givenID, int givenTargetCount, int givenAttemptsLimit,
-                 CostPtr givenSkipCost, const Cost& givenReward, std::string givenTitle,
-                 std::string givenDescription)
+                 CostPtr givenSkipCost, const Cost& givenReward, std::string givenTitle, std::string givenDescription)
     : uid(givenID),
       trackedEvent(std::make_shared<MissionEvent>(
           givenEvent.type, givenEvent.data ? std::make_shared<MissionEventData>(*givenEvent.data) : nullptr)),

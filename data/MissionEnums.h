@@ -50,14 +50,29 @@ enum class MissionStatus : int {
 };
 
 // Value names, indexed by value.
-inline constexpr std::array<std::string_view, 19> kMissionEventTypeNames = {
-    "Unspecified", "CollectInGameplay", "Score", "DistanceCovered", "JumpOn", "JumpOff", "CollectFromMysteryBox",
-    "Spend", "Buy", "Unlock", "Consume", "Revive", "Stay", "Evade", "Busted", "Hit", "FinishRace", "RunStart",
-    "RunEnd"};
+inline constexpr std::array<std::string_view, 19> kMissionEventTypeNames = {"Unspecified",
+                                                                            "CollectInGameplay",
+                                                                            "Score",
+                                                                            "DistanceCovered",
+                                                                            "JumpOn",
+                                                                            "JumpOff",
+                                                                            "CollectFromMysteryBox",
+                                                                            "Spend",
+                                                                            "Buy",
+                                                                            "Unlock",
+                                                                            "Consume",
+                                                                            "Revive",
+                                                                            "Stay",
+                                                                            "Evade",
+                                                                            "Busted",
+                                                                            "Hit",
+                                                                            "FinishRace",
+                                                                            "RunStart",
+                                                                            "RunEnd"};
 
 inline constexpr std::array<std::string_view, 11> kMissionEventDataTypeNames = {
-    "Unspecified", "Currency", "MysteryBox", "HeadStart", "Score", "Distance", "TrafficVehicle", "SportsCar",
-    "Obstacle", "CopChase", "RacePosition"};
+    "Unspecified",    "Currency",  "MysteryBox", "HeadStart", "Score",       "Distance",
+    "TrafficVehicle", "SportsCar", "Obstacle",   "CopChase",  "RacePosition"};
 
 inline std::string_view MissionEventTypeName(MissionEventType type) {
     return EnumValueName(kMissionEventTypeNames, type);

@@ -21,7 +21,8 @@ struct TemplateRow {
 
 constexpr TemplateRow kTemplates[] = {
     {Template::CollectCash, "Collect Cash", MissionEventType::CollectInGameplay, MissionEventDataType::Currency, 1},
-    {Template::CollectMysteryBoxes, "Collect Mystery Boxes", MissionEventType::CollectInGameplay, MissionEventDataType::MysteryBox, -1},
+    {Template::CollectMysteryBoxes, "Collect Mystery Boxes", MissionEventType::CollectInGameplay,
+     MissionEventDataType::MysteryBox, -1},
     {Template::Score, "Score", MissionEventType::Score, MissionEventDataType::Unspecified, 1},
     {Template::Evade, "Evade", MissionEventType::Evade, MissionEventDataType::Unspecified, 1},
     {Template::Jump, "Jump", MissionEventType::JumpOn, MissionEventDataType::TrafficVehicle, 1},
@@ -41,7 +42,8 @@ Template Recognise(const Mission& mission) {
 int Nearest(float x) { return static_cast<int>(std::nearbyint(x)); }
 
 int Saturated(std::int64_t value) {
-    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -56,8 +58,10 @@ MissionGenerator::MissionGenerator() : templateMissions(ListTemplateMissions()) 
 std::vector<MissionPtr> MissionGenerator::ListTemplateMissions() {
     std::vector<MissionPtr> templates;
     for (const TemplateRow& row : kTemplates) {
-        const MissionEvent event(row.eventType, std::make_shared<MissionEventData>(row.dataType, std::nullopt, std::nullopt));
-        templates.push_back(std::make_shared<Mission>(event, 0, 0, row.attemptsLimit, MakeCost(0, CurrencyType::Standard),
+        const MissionEvent event(row.eventType,
+                                 std::make_shared<MissionEventData>(row.dataType, std::nullopt, std::nullopt));
+        templates.push_back(std::make_shared<Mission>(event, 0, 0, row.attemptsLimit,
+                                                      MakeCost(0, CurrencyType::Standard),
                                                       Cost(0, CurrencyType::Standard), "", row.label));
     }
     return templates;
@@ -72,20 +76,15 @@ int MissionGenerator::GetTargetCount(const Mission& givenTemplate, int serialNum
     const std::int64_t next = static_cast<std::int64_t>(serialNumber) + 1;
     const float nextF = static_cast<float>(next);
     switch (Recognise(givenTemplate)) {
-        case Template::CollectCash:
-            return Saturated(5568 * next);
-        case Template::CollectMysteryBoxes:
-            return std::max(3, Nearest(nextF * 0.71f));
+        case Template::CollectCash: return Saturated(5568 * next);
+        case Template::CollectMysteryBoxes: return std::max(3, Nearest(nextF * 0.71f));
         case Template::Score: {
             const auto& stats = ProgressManager::Stats();
             return Saturated(static_cast<std::int64_t>(stats ? stats->ScoreMultiplier() : 1) * 537 * next);
         }
-        case Template::Evade:
-            return std::max(1, Nearest(nextF * 0.15f));
-        case Template::Jump:
-            return Nearest(nextF * 1.4f);
-        case Template::Unknown:
-            break;
+        case Template::Evade: return std::max(1, Nearest(nextF * 0.15f));
+        case Template::Jump: return Nearest(nextF * 1.4f);
+        case Template::Unknown: break;
     }
     return 0;
 }
@@ -93,18 +92,12 @@ int MissionGenerator::GetTargetCount(const Mission& givenTemplate, int serialNum
 std::string MissionGenerator::GetDescription(const Mission& givenTemplate, int givenTarget) const {
     const std::string target = std::to_string(givenTarget);
     switch (Recognise(givenTemplate)) {
-        case Template::CollectCash:
-            return "Collect " + target + " cash in a run.";
-        case Template::CollectMysteryBoxes:
-            return "Collect " + target + " mystery boxes.";
-        case Template::Score:
-            return "Score " + target + " in a run.";
-        case Template::Evade:
-            return "Evade the cops " + target + " times in a run.";
-        case Template::Jump:
-            return "Jump on " + target + " normal vehicles in a run.";
-        case Template::Unknown:
-            break;
+        case Template::CollectCash: return "Collect " + target + " cash in a run.";
+        case Template::CollectMysteryBoxes: return "Collect " + target + " mystery boxes.";
+        case Template::Score: return "Score " + target + " in a run.";
+        case Template::Evade: return "Evade the cops " + target + " times in a run.";
+        case Template::Jump: return "Jump on " + target + " normal vehicles in a run.";
+        case Template::Unknown: break;
     }
     return givenTemplate.descripttion;
 }

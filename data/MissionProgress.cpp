@@ -34,7 +34,8 @@ void Mission::HandleEvent(const MissionEvent& givenEvent) {
     if (status != MissionStatus::Active || !MatchEvents(trackedEvent.get(), &givenEvent)) return;
     const int increment = (givenEvent.data && givenEvent.data->value) ? *givenEvent.data->value : 1;
     const std::int64_t sum = static_cast<std::int64_t>(progressCounter) + increment;
-    progressCounter = static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    progressCounter = static_cast<int>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     UpdateStatus();
 }
 

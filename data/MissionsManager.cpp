@@ -64,7 +64,8 @@ bool MissionsManager::SkipMission(const MissionPtr& givenMission) {
     if (!givenMission) return false;
     const MissionPtr mission = GetMissionForID(givenMission->uid);
     if (!mission) {
-        engine::DebugLog::Error("MissionsManager.SkipMission: no mission with uid " + std::to_string(givenMission->uid));
+        engine::DebugLog::Error("MissionsManager.SkipMission: no mission with uid " +
+                                std::to_string(givenMission->uid));
         return false;
     }
     const auto& wallet = InventoryManager::Currencies();
@@ -115,8 +116,7 @@ MissionPtr MissionsManager::ActivateNextMission(int givenOrderIndex) {
     next->ActivateMission();
     if (givenOrderIndex >= 0 && givenOrderIndex < static_cast<int>(activeMissions.size()))
         activeMissions.insert(activeMissions.begin() + givenOrderIndex, next);
-    else
-        activeMissions.push_back(next);
+    else activeMissions.push_back(next);
     return next;
 }
 

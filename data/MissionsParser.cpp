@@ -6,8 +6,18 @@
 
 namespace {
 enum Title : int {
-    UniqueID = 0, EventType, DataType, DataID, Target, Attempts, SkipCostAmount, SkipCostCurrency, RewardAmount,
-    RewardCurrency, MissionTitle, Description,
+    UniqueID = 0,
+    EventType,
+    DataType,
+    DataID,
+    Target,
+    Attempts,
+    SkipCostAmount,
+    SkipCostCurrency,
+    RewardAmount,
+    RewardCurrency,
+    MissionTitle,
+    Description,
 };
 }  // namespace
 

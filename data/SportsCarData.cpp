@@ -51,7 +51,8 @@ int SportsCarData::GetRarity() const {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
-        engine::DebugLog::Warning("SportsCarData " + std::to_string(uid) + ": rarity \"" + rarity + "\" is not a number; read as 0");
+        engine::DebugLog::Warning("SportsCarData " + std::to_string(uid) + ": rarity \"" + rarity +
+                                  "\" is not a number; read as 0");
         return 0;
     }
     return value;
@@ -76,10 +77,12 @@ TimeSpan SportsCarData::GetRaceTimeRemaining() const {
 }
 
 int SportsCarData::CalculateIncome() const {
-    std::int64_t income = static_cast<std::int64_t>(collectionCount) * (IncomePerVehicle ? IncomePerVehicle->Amount() : 0);
+    std::int64_t income =
+        static_cast<std::int64_t>(collectionCount) * (IncomePerVehicle ? IncomePerVehicle->Amount() : 0);
     if (HasActiveUpgrade(CarCollectionUpgradesIDs::CashMoney)) income *= 2;
     if (doubleBonus) income *= 2;
-    return static_cast<int>(std::clamp<std::int64_t>(income, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(income, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int SportsCarData::CalculateCheatCost() const {

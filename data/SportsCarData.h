@@ -38,8 +38,8 @@ public:
     CostPtr IncomePerVehicle;  // Standard, per captured car and timer
     TimeSpan raceDuration{0};
     std::vector<CarCollectionUpgradePtr> upgrades;
-    std::vector<int> spawnWeightages;           // one per 1000 m band
-    std::vector<float> capturabilityWeightages; // one per 1000 m band
+    std::vector<int> spawnWeightages;            // one per 1000 m band
+    std::vector<float> capturabilityWeightages;  // one per 1000 m band
 
     CarStatus status = CarStatus::Locked;
     int collectionCount = 0;

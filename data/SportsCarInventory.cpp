@@ -20,8 +20,8 @@ void LogVehicleEvent(const char* eventName, AnalyticsEventData data) {
 }
 
 void LogUnknownCar(const char* operation, int uid) {
-    engine::DebugLog::Error(std::string("SportsCarInventory.") + operation + ": no collection with uid " + std::to_string(uid) +
-                            "; nothing changed");
+    engine::DebugLog::Error(std::string("SportsCarInventory.") + operation + ": no collection with uid " +
+                            std::to_string(uid) + "; nothing changed");
 }
 
 // Copies the table values of a car-table row into a saved record; progress stays.
@@ -41,7 +41,8 @@ void MergeTableValues(SportsCarData& saved, const SportsCarData& row) {
 }  // namespace
 
 void SportsCarInventory::Initialize(const SportsCarInventory& givenInventory) {
-    Initialize(givenInventory.allSportsCars, givenInventory.lastUnlockedSportsCarID, givenInventory.lastRepairedSportsCarID);
+    Initialize(givenInventory.allSportsCars, givenInventory.lastUnlockedSportsCarID,
+               givenInventory.lastRepairedSportsCarID);
 }
 
 void SportsCarInventory::Initialize(std::vector<SportsCarDataPtr> givenSportsCarsList, int lastUnlockedCarID,
@@ -52,7 +53,8 @@ void SportsCarInventory::Initialize(std::vector<SportsCarDataPtr> givenSportsCar
     const auto& table = GameItemsCatalogue::SportsCars();
     for (const auto& saved : allSportsCars) {
         if (!saved) continue;
-        auto row = std::find_if(table.begin(), table.end(), [&](const SportsCarDataPtr& r) { return r && r->uid == saved->uid; });
+        auto row = std::find_if(table.begin(), table.end(),
+                                [&](const SportsCarDataPtr& r) { return r && r->uid == saved->uid; });
         if (row != table.end() && *row != saved) MergeTableValues(*saved, **row);
     }
     SaveToGameState();
@@ -111,13 +113,15 @@ SportsCarDataPtr SportsCarInventory::UnlockCar(int givenCarID) {
     }
     car->status = CarStatus::Unlocked;
     SaveToGameState();
-    LogVehicleEvent("vehicle_revealed", {{"vehicle_id", car->uid}, {"total_revealed", GetTotalRevealedVehiclesCount()}});
+    LogVehicleEvent("vehicle_revealed",
+                    {{"vehicle_id", car->uid}, {"total_revealed", GetTotalRevealedVehiclesCount()}});
     return car;
 }
 
 int SportsCarInventory::GetTotalRevealedVehiclesCount() const {
-    return static_cast<int>(std::count_if(allSportsCars.begin(), allSportsCars.end(),
-                                          [](const SportsCarDataPtr& car) { return car && car->status != CarStatus::Locked; }));
+    return static_cast<int>(std::count_if(allSportsCars.begin(), allSportsCars.end(), [](const SportsCarDataPtr& car) {
+        return car && car->status != CarStatus::Locked;
+    }));
 }
 
 void SportsCarInventory::CollectionLevelUp(int givenCarID) {
@@ -141,7 +145,8 @@ void SportsCarInventory::HandleCollectionCaptured(int givenCarID) {
         }
         ++car->collectionCount;
         LogVehicleEvent("vehicle_captured", {{"vehicle_id", car->uid}, {"total_captured", car->collectionCount}});
-        if (car->collectionCount == car->collectionCountLimit) LogVehicleEvent("vehicle_count_maxed", {{"vehicle_id", car->uid}});
+        if (car->collectionCount == car->collectionCountLimit)
+            LogVehicleEvent("vehicle_count_maxed", {{"vehicle_id", car->uid}});
         break;
     }
     SaveToGameState();

@@ -7,10 +7,16 @@
 namespace {
 // Indices of the expected titles (the title list of the car table).
 enum Title : int {
-    UniqueID = 0, Name, Rarity, UnlockCost,
+    UniqueID = 0,
+    Name,
+    Rarity,
+    UnlockCost,
     UpgradesFirst = 4,  // UP0_ID, UP0_Cost, UP0_Reward, ... UP4_Reward
     SpawnFirst = 19,    // Spawn1k ... Spawn10k
-    Capturability = 29, IncomePerVehicle, RaceTimeDuration, Limit,
+    Capturability = 29,
+    IncomePerVehicle,
+    RaceTimeDuration,
+    Limit,
 };
 constexpr int kUpgradeLevels = 5;
 constexpr int kDistanceBands = 10;
@@ -22,8 +28,8 @@ std::vector<std::shared_ptr<IParsedObject>> SportsCarsParser::ParseFileData(cons
         auto car = std::make_shared<SportsCarData>();
         car->uid = ReadInt(data, UniqueID, y);
         if (car->uid != y - 1) {
-            Fail(data, UniqueID, y, "the id " + std::to_string(car->uid) + " must equal the record's position " +
-                                        std::to_string(y - 1));
+            Fail(data, UniqueID, y,
+                 "the id " + std::to_string(car->uid) + " must equal the record's position " + std::to_string(y - 1));
         }
         car->name = ReadText(data, Name, y);
         car->rarity = ReadText(data, Rarity, y);
@@ -37,7 +43,8 @@ std::vector<std::shared_ptr<IParsedObject>> SportsCarsParser::ParseFileData(cons
             level->reward = ReadFloat(data, k + 2, y);
             car->upgrades.push_back(std::move(level));
         }
-        for (int band = 0; band < kDistanceBands; ++band) car->spawnWeightages.push_back(ReadInt(data, SpawnFirst + band, y));
+        for (int band = 0; band < kDistanceBands; ++band)
+            car->spawnWeightages.push_back(ReadInt(data, SpawnFirst + band, y));
         car->capturabilityWeightages.assign(kDistanceBands, ReadFloat(data, Capturability, y));
         car->IncomePerVehicle = MakeCost(ReadInt(data, IncomePerVehicle, y), CurrencyType::Standard);
         const double seconds = ReadDouble(data, RaceTimeDuration, y);

@@ -20,13 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const auto again = GameStateReader::Read(bytes);
             if (GameStateWriter::Write(again) != bytes) std::abort();
         }
-    } catch (const NrbfFormatError&) {
-    }
+    } catch (const NrbfFormatError&) {}
     try {
-        (void)SaveJsonDump::ToJson(NrbfReader::Read(input)).dump(-1, ' ', false,
-                                                                 nlohmann::json::error_handler_t::replace);
-    } catch (const NrbfFormatError&) {
-    }
+        (void)SaveJsonDump::ToJson(NrbfReader::Read(input))
+            .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    } catch (const NrbfFormatError&) {}
     SavedListShapes::Clear();
     return 0;
 }

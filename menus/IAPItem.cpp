@@ -27,7 +27,8 @@ void IAPItem::BuyCashFromGoldBar() {
         if (shopMenuScript) shopMenuScript->ShowPurchaseNonSuccessful();
         return;
     }
-    if (GameController::instance && itemCostText) GameController::instance->lastTappedPos = itemCostText->transform().position();
+    if (GameController::instance && itemCostText)
+        GameController::instance->lastTappedPos = itemCostText->transform().position();
     wallet->Deduct(goldCost);
     wallet->Add(Cost(amountToAdd, currencyType));
     if (AnalyticsManager::instance)

@@ -63,12 +63,9 @@ void MysteryBoxScript::VisitFields(engine::FieldVisitor& v) {
 
 MysteryBoxScript::BoxRewards MysteryBoxScript::RewardsFor(int mysteryBoxType) {
     switch (mysteryBoxType) {
-        case 2:
-            return {151, 300, 3, 7, 0.5f, 15};
-        case 3:
-            return {301, 500, 5, 10, 0.5f, 15};
-        default:
-            return {50, 150, 1, 3, 0.1f, 10};
+        case 2: return {151, 300, 3, 7, 0.5f, 15};
+        case 3: return {301, 500, 5, 10, 0.5f, 15};
+        default: return {50, 150, 1, 3, 0.1f, 10};
     }
 }
 
@@ -86,8 +83,9 @@ void MysteryBoxScript::ShowMysteryBox(int mysteryBoxType) {
     SetActive(clothesContainer, false);
     SetActive(goldContainer, false);
     SetActive(cogContainer, false);
-    const engine::ObjectRef<engine::SceneObject>& box =
-        mysteryBoxType == 2 ? epicMysteryBox : mysteryBoxType == 3 ? rareMysteryBox : commonMysteryBox;
+    const engine::ObjectRef<engine::SceneObject>& box = mysteryBoxType == 2   ? epicMysteryBox
+                                                        : mysteryBoxType == 3 ? rareMysteryBox
+                                                                              : commonMysteryBox;
     mysteryBoxAnim = box ? box->GetComponent<engine::Animator>() : nullptr;
     SetActive(box, true);
 }

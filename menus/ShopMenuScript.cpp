@@ -131,7 +131,8 @@ void ShopMenuScript::BuyHeadStart() {
     }
     if (const auto& consumables = InventoryManager::Consumables()) consumables->HandleHeadstartObtained();
     RefreshHeadstartText();
-    if (const auto& wallet = InventoryManager::Currencies()) wallet->Deduct(Cost(kHeadstartPrice, CurrencyType::Premium));
+    if (const auto& wallet = InventoryManager::Currencies())
+        wallet->Deduct(Cost(kHeadstartPrice, CurrencyType::Premium));
     engine::DebugLog::Info("Gold after the head-start purchase: " + std::to_string(Gold()));
     LogPurchase(CustomAnalyticsEvent::headstart_purchased, kHeadstartPrice);
 }
@@ -145,7 +146,8 @@ void ShopMenuScript::OpenMysteryBox() {
         GameController::instance->DetermineMysteryBox();
         GameController::instance->ShowMysteryBox();
     }
-    if (const auto& wallet = InventoryManager::Currencies()) wallet->Deduct(Cost(kMysteryBoxPrice, CurrencyType::Premium));
+    if (const auto& wallet = InventoryManager::Currencies())
+        wallet->Deduct(Cost(kMysteryBoxPrice, CurrencyType::Premium));
     LogPurchase(CustomAnalyticsEvent::mystery_box_purchased, kMysteryBoxPrice);
 }
 

@@ -20,10 +20,18 @@ enum class TutorialStage : int {
     PostTutorial = 11,
 };
 
-inline constexpr std::array<std::string_view, 12> kTutorialStageNames = {
-    "ShowStory",  "TapToPlay",       "CollectCash",     "VisitGarage",
-    "GarageCollectionUnlock", "CaptureCar", "CompleteMission", "VisitGarageAfterCapture",
-    "UpgradeCollection", "CheatRace", "TutorialComplete", "PostTutorial"};
+inline constexpr std::array<std::string_view, 12> kTutorialStageNames = {"ShowStory",
+                                                                         "TapToPlay",
+                                                                         "CollectCash",
+                                                                         "VisitGarage",
+                                                                         "GarageCollectionUnlock",
+                                                                         "CaptureCar",
+                                                                         "CompleteMission",
+                                                                         "VisitGarageAfterCapture",
+                                                                         "UpgradeCollection",
+                                                                         "CheatRace",
+                                                                         "TutorialComplete",
+                                                                         "PostTutorial"};
 
 // The value's name; the decimal value for a stage outside the list.
 std::string TutorialStageName(TutorialStage stage);

@@ -12,7 +12,9 @@ std::map<std::string, ComponentRegistry::Handler>& Handlers() {
 }
 }  // namespace
 
-void ComponentRegistry::Add(const std::string& typeName, Factory factory) { Factories()[typeName] = std::move(factory); }
+void ComponentRegistry::Add(const std::string& typeName, Factory factory) {
+    Factories()[typeName] = std::move(factory);
+}
 bool ComponentRegistry::Has(const std::string& typeName) { return Factories().count(typeName) != 0; }
 
 std::unique_ptr<Component> ComponentRegistry::Create(const std::string& typeName) {
@@ -27,7 +29,9 @@ std::vector<std::string> ComponentRegistry::Names() {
     return names;
 }
 
-void ComponentRegistry::RegisterHandler(const std::string& name, Handler handler) { Handlers()[name] = std::move(handler); }
+void ComponentRegistry::RegisterHandler(const std::string& name, Handler handler) {
+    Handlers()[name] = std::move(handler);
+}
 bool ComponentRegistry::HasHandler(const std::string& name) { return Handlers().count(name) != 0; }
 const ComponentRegistry::Handler* ComponentRegistry::FindHandler(const std::string& name) {
     auto it = Handlers().find(name);

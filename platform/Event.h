@@ -11,8 +11,7 @@
 
 namespace engine {
 
-template <class... Args>
-class Event {
+template <class... Args> class Event {
 public:
     using Handler = std::function<void(Args...)>;
     using Token = std::uint64_t;
@@ -34,7 +33,8 @@ public:
         tokens.reserve(handlers_.size());
         for (const Entry& e : handlers_) tokens.push_back(e.token);
         for (Token token : tokens) {
-            auto it = std::find_if(handlers_.begin(), handlers_.end(), [token](const Entry& e) { return e.token == token; });
+            auto it =
+                std::find_if(handlers_.begin(), handlers_.end(), [token](const Entry& e) { return e.token == token; });
             if (it == handlers_.end()) continue;
             Handler handler = it->handler;  // the handler may unsubscribe itself
             handler(args...);

@@ -42,8 +42,7 @@ public:
     virtual SceneObject* Object() const = 0;
 };
 
-template <class T>
-class ObjectRef : public ObjectRefBase {
+template <class T> class ObjectRef : public ObjectRefBase {
 public:
     ObjectRef() = default;
     ObjectRef(T* target) : ref_(target) {}
@@ -105,12 +104,15 @@ public:
     // visits each element.
     template <class T> void Field(const char* name, std::vector<ObjectRef<T>>& value) {
         std::vector<ObjectRefBase*> elements;
-        RefList(name, [&](std::size_t n) {
-            value.resize(n);
-            elements.clear();
-            for (auto& e : value) elements.push_back(&e);
-            return elements;
-        }, value.size());
+        RefList(
+            name,
+            [&](std::size_t n) {
+                value.resize(n);
+                elements.clear();
+                for (auto& e : value) elements.push_back(&e);
+                return elements;
+            },
+            value.size());
     }
     // Enumerations are stored as their int value.
     template <class E, std::enable_if_t<std::is_enum_v<E>, int> = 0> void Field(const char* name, E& value) {

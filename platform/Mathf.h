@@ -34,6 +34,8 @@ inline float PingPong(float t, float length) {
 inline int RoundToInt(float v) { return static_cast<int>(std::lround(v)); }
 inline int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
 inline int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
-inline bool Approximately(float a, float b) { return std::fabs(a - b) < 1e-6f * std::max({1.0f, std::fabs(a), std::fabs(b)}); }
+inline bool Approximately(float a, float b) {
+    return std::fabs(a - b) < 1e-6f * std::max({1.0f, std::fabs(a), std::fabs(b)});
+}
 
 }  // namespace engine::Mathf

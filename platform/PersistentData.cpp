@@ -20,7 +20,8 @@ std::string& PathRef() {
 std::string PersistentData::DefaultPath() {
     if (const char* env = std::getenv("HH_DATA_DIR"); env && *env) return env;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/highway-hopper";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/highway-hopper";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/highway-hopper";
     return "./highway-hopper-data";
 }
 

@@ -94,8 +94,7 @@ void PreferenceStore::DeleteAll() {
 
 void PreferenceStore::Flush() {
     nlohmann::json json = nlohmann::json::object();
-    for (auto& [key, value] : S().values)
-        std::visit([&](auto& v) { json[key] = v; }, value);
+    for (auto& [key, value] : S().values) std::visit([&](auto& v) { json[key] = v; }, value);
     std::string text = json.dump(2);
     if (!PersistentData::WriteAllDurable(S().file, std::vector<std::uint8_t>(text.begin(), text.end())))
         DebugLog::Error("Could not write preferences to " + S().file);

@@ -21,7 +21,8 @@ public:
     // Creates an active object (at the end of the root list, or last under
     // parent). makeTransform lets the UI layer supply a rectangle transform.
     static SceneObject* Create(const std::string& name, Transform* parent = nullptr);
-    static SceneObject* CreateWith(const std::string& name, std::unique_ptr<Transform> transform, Transform* parent = nullptr);
+    static SceneObject* CreateWith(const std::string& name, std::unique_ptr<Transform> transform,
+                                   Transform* parent = nullptr);
 
     // Global find: by name, or by a "/"-separated path ("Canvas/HUDGroup");
     // sees active objects only. A leading "/" anchors the path at a root.
@@ -117,7 +118,6 @@ private:
     Transform* transform_ = nullptr;  // also components_[0]
     std::vector<std::unique_ptr<Component>> components_;
 };
-
 
 template <class T> T* SceneObject::Cast(Component* c) {
     if (!c || c->IsDestroyed()) return nullptr;

@@ -29,12 +29,20 @@
 
 namespace engine {
 
-struct WaitSeconds { float seconds; };
-struct WaitRealSeconds { float seconds; };
+struct WaitSeconds {
+    float seconds;
+};
+struct WaitRealSeconds {
+    float seconds;
+};
 struct NextFrame {};
 struct EndOfFrame {};
-struct WaitUntil { std::function<bool()> condition; };
-struct WaitWhile { std::function<bool()> condition; };
+struct WaitUntil {
+    std::function<bool()> condition;
+};
+struct WaitWhile {
+    std::function<bool()> condition;
+};
 
 enum class WaitKind { None, Frame, GameTime, RealTime, EndOfFrame, Condition, Child };
 

@@ -13,7 +13,7 @@ public:
     static float TimeScale();
     static void SetTimeScale(float scale);  // negative values clamp to 0
     static long FrameCount();
-    static float MaximumDeltaTime();   // cap on one frame's game time (1/3 s)
+    static float MaximumDeltaTime();  // cap on one frame's game time (1/3 s)
 
     // Frame-loop side.
     struct State {

@@ -140,9 +140,7 @@ void AudioManager::PlaySoundEffect(const std::string& name) {
             StartSequence(StartLoopEnd(effect), SequenceName(*effect));
             break;
         case SoundEffectType::PlayOnce:
-        case SoundEffectType::Loop:
-            source.Play();
-            break;
+        case SoundEffectType::Loop: source.Play(); break;
     }
 }
 

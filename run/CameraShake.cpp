@@ -31,7 +31,8 @@ void CameraShake::StartTransition(CameraOrientation givenOrientation) {
 }
 
 void CameraShake::EndTransition() {
-    if (currentTransitionTarget != CameraOrientation::Celebration && currentTransitionTarget != CameraOrientation::CopChase)
+    if (currentTransitionTarget != CameraOrientation::Celebration &&
+        currentTransitionTarget != CameraOrientation::CopChase)
         return;
     lerpSpeed = 0;
     transitionState = 10;

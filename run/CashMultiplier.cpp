@@ -35,6 +35,7 @@ void CashMultiplier::OnUpdate() {
     const float dt = engine::Time::DeltaTime();
     engine::Transform& t = transform();
     t.SetLocalPosition(engine::Vector3::LerpUnclamped(t.localPosition(), {0, 7, 3.5f}, std::min(1.0f, 4 * dt)));
-    if (engine::WorldText* text = TextOf(t)) text->color = engine::Color::Lerp(startingColor, endingColor, std::min(1.0f, colorLerp));
+    if (engine::WorldText* text = TextOf(t))
+        text->color = engine::Color::Lerp(startingColor, endingColor, std::min(1.0f, colorLerp));
     colorLerp += 3 * dt;
 }

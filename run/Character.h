@@ -17,7 +17,7 @@
 namespace engine {
 class Transform;
 class SceneObject;
-}
+}  // namespace engine
 class CharacterAnimation;
 class SportsCarData;
 

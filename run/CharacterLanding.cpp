@@ -36,7 +36,8 @@ engine::Sequence Character::DeathSlide() {
         co_await engine::EndOfFrame{};
     }
     if (!deathParticles.empty())
-        if (engine::SceneObject* effect = engine::Instantiate(deathParticles, &t)) engine::SceneObject::Destroy(effect, 2);
+        if (engine::SceneObject* effect = engine::Instantiate(deathParticles, &t))
+            engine::SceneObject::Destroy(effect, 2);
     if (characterAnimation) characterAnimation->Death();
     engine::Vector3 dest = t.position() + t.forward() * 10;
     if (dest.x < -sidesClampLimit || dest.x > sidesClampLimit) clampingStart = true;
@@ -44,7 +45,9 @@ engine::Sequence Character::DeathSlide() {
     while (true) {
         const float dt = engine::Time::DeltaTime();
         t.SetPosition(engine::Vector3::Lerp(t.position(), dest, dt * 2.5f));
-        if (clampingStart) t.SetRotation(engine::Quaternion::Slerp(t.rotation(), engine::Quaternion::Identity(), engine::Mathf::Clamp01(dt * 5)));
+        if (clampingStart)
+            t.SetRotation(engine::Quaternion::Slerp(t.rotation(), engine::Quaternion::Identity(),
+                                                    engine::Mathf::Clamp01(dt * 5)));
         if ((t.position() - dest).SqrMagnitude() < 1) {
             clampingStart = false;
             co_return;

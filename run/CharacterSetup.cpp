@@ -44,7 +44,8 @@ void Character::InstantiateCurrentCharacterSkin() {
             data.emplace_back("costume_footwear_id", std::to_string(dress->EquippedShoes()));
             data.emplace_back("costume_accessory_id", std::to_string(dress->EquippedAccessory()));
             data.emplace_back("total_runs_started", stats ? stats->TotalEndlessRunsStarted() : 0);
-            AnalyticsManager::instance->LogCustomEvent(ToString(CustomAnalyticsEvent::gameplay_run_started), std::move(data));
+            AnalyticsManager::instance->LogCustomEvent(ToString(CustomAnalyticsEvent::gameplay_run_started),
+                                                       std::move(data));
         }
         return;
     }

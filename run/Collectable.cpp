@@ -64,7 +64,8 @@ void Collectable::FlyIn(engine::Transform& collector) {
     engine::SceneObject* effect = RoadEffects::SpawnParticles(collectedParticles, collector.position());
     if (effect && collectableType != CollectableType::MysteryBox)
         if (engine::Transform* group = effect->transform().Find("MultiplierGroup"))
-            if (CashMultiplier* text = group->sceneObject().GetComponent<CashMultiplier>()) text->cashType = collectableType;
+            if (CashMultiplier* text = group->sceneObject().GetComponent<CashMultiplier>())
+                text->cashType = collectableType;
     finished = true;
     PoolManager::RemoveCollectable(&sceneObject());
 }

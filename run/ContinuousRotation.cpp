@@ -6,5 +6,5 @@
 void ContinuousRotation::OnUpdate() {
     engine::Transform& t = transform();
     t.SetRotation(t.rotation() * engine::Quaternion::AngleAxis(kDegreesPerSecond * engine::Time::DeltaTime(),
-                                                                engine::Vector3::Forward()));
+                                                               engine::Vector3::Forward()));
 }

@@ -27,9 +27,7 @@ float DamageParticleManagerController::SmokeRate(float h) {
     return engine::Mathf::Lerp(0.1f, 7.0f, 2 * (0.9f - h));
 }
 
-float DamageParticleManagerController::FireRate(float h) {
-    return static_cast<double>(h) <= 0.4 ? 40.0f : 0.0f;
-}
+float DamageParticleManagerController::FireRate(float h) { return static_cast<double>(h) <= 0.4 ? 40.0f : 0.0f; }
 
 void DamageParticleManagerController::HandleHealthChanged(float healthNormalized) {
     if (emissionModuleSmoke) emissionModuleSmoke->rateOverTime = SmokeRate(healthNormalized);

@@ -7,7 +7,7 @@
 namespace engine {
 class ParticleSystem;
 struct EmissionModule;
-}
+}  // namespace engine
 
 class DamageParticleManagerController : public engine::Component {
 public:

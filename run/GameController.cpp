@@ -58,7 +58,8 @@ void GameController::ResetHUD() {
     }
 #ifdef HH_HAVE_MENU_CONTROLLER
     if (engine::SceneObject* menu = engine::SceneObject::Find("MenuController"))
-        if (MenuController* controller = menu->GetComponent<MenuController>()) SettleCurrencyBar(controller->GetHUDGroup());
+        if (MenuController* controller = menu->GetComponent<MenuController>())
+            SettleCurrencyBar(controller->GetHUDGroup());
 #endif
 }
 

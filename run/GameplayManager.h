@@ -34,7 +34,7 @@ class Mission;
 namespace engine {
 class Camera;
 class Transform;
-}
+}  // namespace engine
 
 class GameplayManager : public engine::Component {
 public:

@@ -165,7 +165,8 @@ void GameplayManager::Revive(bool isFromAd) {
         data.emplace_back("cost_currency", std::string("Premium"));
     }
     if (AnalyticsManager::instance)
-        AnalyticsManager::instance->LogCustomEvent(ToString(CustomAnalyticsEvent::gameplay_run_continued), std::move(data));
+        AnalyticsManager::instance->LogCustomEvent(ToString(CustomAnalyticsEvent::gameplay_run_continued),
+                                                   std::move(data));
 
     if (ingameMenuController) ingameMenuController->SetHUDPauseButton(true);
     pauseEnabled = true;
@@ -225,7 +226,6 @@ void GameplayManager::RewardedVideoNotShown(AdLocation location) {
         case AdLocation::CashDoubler:
             if (deathCalled) ingameMenuController->RemoveCashDoubler();
             break;
-        default:
-            break;
+        default: break;
     }
 }

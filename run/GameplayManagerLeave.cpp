@@ -100,7 +100,6 @@ void GameplayManager::UpdateTutorialStage() {
                 cars->SaveToGameState();
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }

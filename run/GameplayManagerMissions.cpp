@@ -9,8 +9,8 @@
 #include "run_screens/MissionPanelSetter.h"
 
 void GameplayManager::OnEnable() {
-    missionCompletedSubscription =
-        Mission::MissionCompletedEvent.Subscribe([this](Mission& mission, bool skipped) { HandleMissionCompletion(mission, skipped); });
+    missionCompletedSubscription = Mission::MissionCompletedEvent.Subscribe(
+        [this](Mission& mission, bool skipped) { HandleMissionCompletion(mission, skipped); });
 }
 
 void GameplayManager::OnDisable() { Mission::MissionCompletedEvent.Unsubscribe(missionCompletedSubscription); }

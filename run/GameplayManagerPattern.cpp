@@ -47,8 +47,7 @@ void GameplayManager::SetPatternMode(int mode) {
             SignalTrafficLevel(0);
             SignalObstacles(false);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -78,7 +77,6 @@ void GameplayManager::PatternSwitcher() {
         case 4:
             if (z > currentPatternDistance) SetPatternMode(5);
             break;
-        default:
-            break;
+        default: break;
     }
 }

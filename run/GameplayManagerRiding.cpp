@@ -77,5 +77,6 @@ void GameplayManager::SetPlayerPosition() {
 
 void GameplayManager::ShakeCamera(float duration, float intensity) {
     if (!mainCamera) return;
-    if (CameraShake* shake = mainCamera->sceneObject().GetComponent<CameraShake>()) shake->ShakeCamera(duration, intensity);
+    if (CameraShake* shake = mainCamera->sceneObject().GetComponent<CameraShake>())
+        shake->ShakeCamera(duration, intensity);
 }

@@ -69,8 +69,8 @@ void GameplayManager::Death(bool skippedFromContinue) {
     }
     if (ingameTracker) ingameTracker->RunEnded(distanceTravelled, numCashCollected, deathReason, currentSessionLength);
     if (!gameContinuedFromTutorialMode)
-        GameCenterGPGSManager::SubmitScore(GameCenterGPGSManager::LeaderboardId(), static_cast<std::int64_t>(currentScore),
-                                           "");
+        GameCenterGPGSManager::SubmitScore(GameCenterGPGSManager::LeaderboardId(),
+                                           static_cast<std::int64_t>(currentScore), "");
 }
 
 engine::Sequence GameplayManager::ShowDeathMenu(float waitTime) {
@@ -128,8 +128,7 @@ void GameplayManager::SetSportsCarValues() {
 void GameplayManager::DoubleCashInDeathMenu() {
     if (AdPluginManager* ads = engine::Engine::Get().FindObjectOfType<AdPluginManager>())
         ads->ShowRewardedVideo(AdLocation::CashDoubler);
-    else
-        RewardedVideoNotShown(AdLocation::CashDoubler);
+    else RewardedVideoNotShown(AdLocation::CashDoubler);
 }
 
 void GameplayManager::CashDoubled(bool videoFinshed) {

@@ -8,7 +8,14 @@
 #include "platform/Vector2.h"
 #include "platform/Vector3.h"
 
-enum class InputState { BeforeStrafe = 0, Strafing = 1, InJump = 2, GoingTowardsCar = 3, Death = 4, WaitBeforeInput = 5 };
+enum class InputState {
+    BeforeStrafe = 0,
+    Strafing = 1,
+    InJump = 2,
+    GoingTowardsCar = 3,
+    Death = 4,
+    WaitBeforeInput = 5
+};
 
 class InputController : public engine::Component {
 public:

@@ -42,7 +42,8 @@ void Nitro::OnUpdate() {
         if (!visual) return;
         for (auto& ref : collectorTransforms) {
             engine::Transform* collector = ref.Get();
-            if (!collector || (visual->position() - collector->position()).SqrMagnitude() >= squareDistanceToCheck) continue;
+            if (!collector || (visual->position() - collector->position()).SqrMagnitude() >= squareDistanceToCheck)
+                continue;
             collected = true;
             finalCollector = collector;
             ReportNitro(run, collector);

@@ -191,7 +191,8 @@ std::pair<int, int> Randomizer::GetRandomObstacle(int lane) {
     for (int i = 0; i < static_cast<int>(obstacles.size()); ++i) {
         if (obstacles[i].empty()) continue;
         const RandomizerObject& rules = RandomizerObject::RulesOf(obstacles[i]);
-        if (rules.IsLaneAvailable(lane) && rules.laneCenterObstacle && rules.numLanesCovered == 1) candidates.push_back(i);
+        if (rules.IsLaneAvailable(lane) && rules.laneCenterObstacle && rules.numLanesCovered == 1)
+            candidates.push_back(i);
     }
     if (candidates.empty()) return {-1, lane};
     return {candidates[engine::Random::Range(0, static_cast<int>(candidates.size()))], lane};

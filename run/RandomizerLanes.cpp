@@ -87,7 +87,8 @@ void Randomizer::RunDueChecks() {
         cashBagDistance = f0 + engine::Random::Range(cashBagMinDistance, cashBagMaxDistance);
         spawnCashBag = engine::Random::Value() < cash.GetCashBagProbabilityForDistance(cashBagDistance);
     } else if (f0 > nitroSpawnDistance) {
-        const bool sportsCarInPlay = GameplayManager::instance && GameplayManager::instance->GetSportsCarCaptureIndex() != 0;
+        const bool sportsCarInPlay =
+            GameplayManager::instance && GameplayManager::instance->GetSportsCarCaptureIndex() != 0;
         nitroSpawnDistance = f0 + (sportsCarInPlay ? static_cast<float>(engine::Random::Range(70, 100)) : 50.0f);
         spawnNitro = true;
     }
@@ -133,8 +134,8 @@ std::vector<int> Randomizer::SpawnObstacles(int lane) {
     const RandomizerObject& rules = RulesForRun(u, chosenBlockade, obstacleIndex);
     const int n = engine::Random::Range(rules.minNumber, rules.maxNumber);
 
-    const auto [v, length] = headstart ? std::pair<float, float>{25, 8.5f}
-                                       : SpawnTrafficVehicle(currentObstaclesForwardZ[lane], lane);
+    const auto [v, length] =
+        headstart ? std::pair<float, float>{25, 8.5f} : SpawnTrafficVehicle(currentObstaclesForwardZ[lane], lane);
     const float gap = GetNoSpawnDistance(v, length, currentObstaclesForwardZ[lane]);
     const float start = currentObstaclesForwardZ[lane];
     currentObstaclesForwardZ[lane] = std::max(0.0f, start + gap);
@@ -148,7 +149,8 @@ std::vector<int> Randomizer::SpawnObstacles(int lane) {
     }
 
     if (spawnCopChaseStartingBarrier || spawnBlockade || spawnFrontSlidingCopCar || spawnSpikes || spawnNitro)
-        currentObstaclesForwardZ[lane] += engine::Random::Range(minDistanceBetweenObstacles, maxDistanceBetweenObstacles);
+        currentObstaclesForwardZ[lane] +=
+            engine::Random::Range(minDistanceBetweenObstacles, maxDistanceBetweenObstacles);
     ClearFirstRequestFlag();
 
     currentObstaclesForwardZ[lane] += 5;
@@ -158,7 +160,8 @@ std::vector<int> Randomizer::SpawnObstacles(int lane) {
 }
 
 void Randomizer::ClearFirstRequestFlag() {
-    for (bool* flag : {&spawnCopChaseStartingBarrier, &spawnBlockade, &spawnFrontSlidingCopCar, &spawnSpikes, &spawnNitro})
+    for (bool* flag :
+         {&spawnCopChaseStartingBarrier, &spawnBlockade, &spawnFrontSlidingCopCar, &spawnSpikes, &spawnNitro})
         if (*flag) {
             *flag = false;
             return;
@@ -170,7 +173,8 @@ engine::SceneObject* Randomizer::PlaceStep(int lane, float u, const engine::Temp
     float& f = currentObstaclesForwardZ[lane];
     const float f0 = currentObstaclesForwardZ[0];
     if (spawnCopChaseStartingBarrier) return PlaceCopChaseStartingBarrier(f);
-    if (spawnBlockade) return AllowCopChaseObstacleAtDistance(f, true) ? Place(chosenBlockade, 0, f, obstaclesGroup.Get()) : nullptr;
+    if (spawnBlockade)
+        return AllowCopChaseObstacleAtDistance(f, true) ? Place(chosenBlockade, 0, f, obstaclesGroup.Get()) : nullptr;
     if (spawnFrontSlidingCopCar) {
         const int k = engine::Random::Range(0, 2) == 0 ? 0 : kLanes - 1;
         if (!AllowCopChaseObstacleAtDistance(f, true)) return nullptr;
@@ -182,10 +186,12 @@ engine::SceneObject* Randomizer::PlaceStep(int lane, float u, const engine::Temp
         return cop;
     }
     if (spawnSpikes)
-        return AllowCopChaseObstacleAtDistance(f, true) ? Place(u > 0.5f ? spikesR : spikesL, 0, f, obstaclesGroup.Get())
-                                                        : nullptr;
+        return AllowCopChaseObstacleAtDistance(f, true)
+                   ? Place(u > 0.5f ? spikesR : spikesL, 0, f, obstaclesGroup.Get())
+                   : nullptr;
     if (spawnNitro) {
-        const bool sportsCarInPlay = GameplayManager::instance && GameplayManager::instance->GetSportsCarCaptureIndex() != 0;
+        const bool sportsCarInPlay =
+            GameplayManager::instance && GameplayManager::instance->GetSportsCarCaptureIndex() != 0;
         return Place(nitro, LaneCenter(sportsCarInPlay ? lane : 2), f0, obstaclesGroup.Get());
     }
 
@@ -209,7 +215,8 @@ engine::SceneObject* Randomizer::PlaceStep(int lane, float u, const engine::Temp
         const float draw = engine::Random::Value();
         const float threshold = CaptureLessonStage() ? 0.3f : 1.1f;
         if (draw <= threshold && AllowCopChaseObstacleAtDistance(f, false) && obstacleIndex >= 0)
-            if (engine::SceneObject* obstacle = Place(obstacles[obstacleIndex], LaneCenter(lane), f, obstaclesGroup.Get()))
+            if (engine::SceneObject* obstacle =
+                    Place(obstacles[obstacleIndex], LaneCenter(lane), f, obstaclesGroup.Get()))
                 last = obstacle;
     }
     return last;
@@ -233,7 +240,8 @@ engine::SceneObject* Randomizer::PlaceCopChaseStartingBarrier(float z) {
     bool aheadExists = false;
 #ifdef HH_HAVE_STARTING_BLOCKADE
     if (engine::Transform* group = obstaclesGroup.Get())
-        for (CopChaseStartingBlockade* existing : group->sceneObject().GetComponentsInChildren<CopChaseStartingBlockade>(true))
+        for (CopChaseStartingBlockade* existing :
+             group->sceneObject().GetComponentsInChildren<CopChaseStartingBlockade>(true))
             aheadExists = aheadExists || existing->transform().position().z > pz;
 #else
     if (engine::Transform* last = copChaseBarrierTransform.Get()) aheadExists = last->position().z > pz;

@@ -50,7 +50,8 @@ void RegisterRunSoundClips() {
         Melody("hh_death", {392, 330, 262}, 0.18f, 0.35f),
         Melody("hh_message", {784, 1046.5f}, 0.08f, 0.3f),
         ToneGenerator::Tone("hh_ui_click", 1500, 0.04f, 0.3f, 1.0f),
-        Melody("hh_music", {262, 330, 392, 330, 294, 349, 440, 349, 262, 330, 392, 523, 392, 330, 294, 247}, 0.25f, 0.12f),
+        Melody("hh_music", {262, 330, 392, 330, 294, 349, 440, 349, 262, 330, 392, 523, 392, 330, 294, 247}, 0.25f,
+               0.12f),
     };
     for (const AudioClip& clip : clips) engine::AudioClipLibrary::Register(clip);
 }

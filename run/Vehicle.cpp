@@ -62,7 +62,8 @@ void Vehicle::OnStart() {
         if (speedometer) speedometer->SetActive(false);
     }
     lastPosition = transform().position();
-    if (GameplayManager::instance && GameplayManager::instance->GetSportsCarCaptureIndex() == 0) sportsCarWaitTime = 100000;
+    if (GameplayManager::instance && GameplayManager::instance->GetSportsCarCaptureIndex() == 0)
+        sportsCarWaitTime = 100000;
 }
 
 void Vehicle::OnUpdate() {
@@ -197,7 +198,8 @@ void Vehicle::SetEmission(bool lit) {
     engine::SceneObject* body = objectToTint.Get();
     if (!body) return;
     if (auto* renderer = body->GetComponent<engine::Renderer>())
-        renderer->material().SetColor(engine::Material::kEmissionColor, lit ? engine::Color{1, 0.92f, 0.016f, 1} : engine::Color::Black());
+        renderer->material().SetColor(engine::Material::kEmissionColor,
+                                      lit ? engine::Color{1, 0.92f, 0.016f, 1} : engine::Color::Black());
 }
 
 void Vehicle::DestroyChild(const char* name) {

@@ -18,13 +18,13 @@ namespace engine {
 class Rigidbody;
 class Transform;
 class SceneObject;
-}
+}  // namespace engine
 class DamageParticleManagerController;
 class Obstacle;
 namespace engine {
 class Collider;
 struct Collision;
-}
+}  // namespace engine
 
 class Vehicle : public engine::Component {
 public:

@@ -43,9 +43,7 @@ void TellTrackerHit(int obstacleID) {
     if (IngameTracker* tracker = GameplayManager::ingameTracker) tracker->GotHitByObstacle(obstacleID);
 }
 
-Vehicle* VehicleOf(engine::SceneObject* object) {
-    return object ? object->GetComponentInParent<Vehicle>() : nullptr;
-}
+Vehicle* VehicleOf(engine::SceneObject* object) { return object ? object->GetComponentInParent<Vehicle>() : nullptr; }
 
 Obstacle* ObstacleOf(engine::SceneObject* object) {
     return object ? object->GetComponentInParent<Obstacle>() : nullptr;
@@ -73,7 +71,8 @@ void Vehicle::OnCollisionEnter(const engine::Collision& contact) {
         if (!run || (!run->gamePaused && !run->dead)) PlayEffect("CarCollision");
         GotHit(true, layer, other, &contact);
     } else if (layer == kObstacles) {
-        if (Obstacle* obstacle = ObstacleOf(other); obstacle && !obstacle->GetAlreadyHit()) GotHit(true, layer, other, &contact);
+        if (Obstacle* obstacle = ObstacleOf(other); obstacle && !obstacle->GetAlreadyHit())
+            GotHit(true, layer, other, &contact);
     }
 }
 
@@ -84,7 +83,8 @@ void Vehicle::OnCollisionStay(const engine::Collision& contact) {
     if (layer == kTraffic || layer == kPolice) {
         GotHit(false, layer, other, &contact);
     } else if (layer == kObstacles) {
-        if (Obstacle* obstacle = ObstacleOf(other); obstacle && !obstacle->GetAlreadyHit()) GotHit(false, layer, other, &contact);
+        if (Obstacle* obstacle = ObstacleOf(other); obstacle && !obstacle->GetAlreadyHit())
+            GotHit(false, layer, other, &contact);
     }
 }
 
@@ -152,8 +152,7 @@ void Vehicle::HandlePhysics(bool firstHit, int layer, const engine::Collision& c
     if (!flung) return;
     flung->isDramaticDeathSequence = true;
     flung->SetEnabled(true);
-    const engine::Vector3 d =
-        layer == kTraffic ? flung->transform().position() - p : p - contact.transform->position();
+    const engine::Vector3 d = layer == kTraffic ? flung->transform().position() - p : p - contact.transform->position();
 
     engine::Rigidbody* body = flung->myRigidbody ? flung->myRigidbody : flung->GetComponent<engine::Rigidbody>();
     if (body) {
@@ -241,5 +240,6 @@ void Vehicle::DamageSmokeStep() {
         if (VehicleManager* traffic = GameplayManager::vehicleManager)
             damageParticlesScript = traffic->SpawnDamageParticles(anchor ? anchor : &transform());
     }
-    if (damageParticlesScript && totalHealth > 0) damageParticlesScript->HandleHealthChanged(currentHealth / totalHealth);
+    if (damageParticlesScript && totalHealth > 0)
+        damageParticlesScript->HandleHealthChanged(currentHealth / totalHealth);
 }

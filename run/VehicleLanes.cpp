@@ -13,9 +13,7 @@
 using engine::Mathf::Clamp;
 using engine::Mathf::Lerp;
 
-void Vehicle::SetRotationValue(float strafeValue) {
-    wantedRotationValue = Lerp(-35.0f, 35.0f, (strafeValue + 1) / 2);
-}
+void Vehicle::SetRotationValue(float strafeValue) { wantedRotationValue = Lerp(-35.0f, 35.0f, (strafeValue + 1) / 2); }
 
 float Vehicle::RiddenStep(float dt, float x, float g) {
     if (speedometer) speedometer->SetActive(false);

@@ -60,12 +60,14 @@ void VehicleManager::OnStart() {
     lastMounted.Reset();
     aboutToMount.Reset();
     GameController* app = GameController::instance;
-    spawnTutorialFirstCar = app && app->tutorialManager && app->tutorialManager->GetTutorialStage() == TutorialStage::CollectCash;
+    spawnTutorialFirstCar =
+        app && app->tutorialManager && app->tutorialManager->GetTutorialStage() == TutorialStage::CollectCash;
     UpdateDensity();
 
     if (allBulls.empty()) {
-        engine::DebugLog::Error("VehicleManager: scene data error: the list 'allBulls' of vehicle templates is empty; "
-                                "no vehicle can be placed");
+        engine::DebugLog::Error(
+            "VehicleManager: scene data error: the list 'allBulls' of vehicle templates is empty; "
+            "no vehicle can be placed");
         return;
     }
     engine::Transform* first = InstantiateVehicle(static_cast<float>(numLanes / 2), false);

@@ -20,7 +20,7 @@
 namespace engine {
 class Transform;
 class SceneObject;
-}
+}  // namespace engine
 class Vehicle;
 class SportsCarData;
 class DamageParticleManagerController;

@@ -26,12 +26,14 @@ void VehicleManager::DestroyVehicle(engine::Transform* vehicle) {
     if (engine::Transform* player = GameplayManager::playerTransform; player && player->IsChildOf(vehicle))
         player->SetParent(nullptr, true);
     if (Vehicle* v = VehicleOf(vehicle)) {
-        if (v->IsSportsCar() && GameplayManager::instance) TellSportsCarDestroyed(GameplayManager::instance, v->GetOnceMounted());
+        if (v->IsSportsCar() && GameplayManager::instance)
+            TellSportsCarDestroyed(GameplayManager::instance, v->GetOnceMounted());
         v->DestroyWTF();
     }
-    currentVehicles.erase(std::remove_if(currentVehicles.begin(), currentVehicles.end(),
-                                         [&](const engine::Ref<engine::Transform>& r) { return !r || r.Get() == vehicle; }),
-                          currentVehicles.end());
+    currentVehicles.erase(
+        std::remove_if(currentVehicles.begin(), currentVehicles.end(),
+                       [&](const engine::Ref<engine::Transform>& r) { return !r || r.Get() == vehicle; }),
+        currentVehicles.end());
     if (GameplayManager::poolManager) {
         GameplayManager::poolManager->DestroyVehicle(&vehicle->sceneObject());
         return;

@@ -67,7 +67,8 @@ std::vector<int> VehicleManager::WeightedVehicleIDs(int rarity, float distance) 
             if (!v) continue;
             const SportsCarDataPtr car = CarRecord(v->vehicleID);
             if (!car || car->GetRarity() != rarity) continue;
-            ids.insert(ids.end(), static_cast<std::size_t>(std::max(car->GetSpawnWheitageForDistance(distance), 0)), v->vehicleID);
+            ids.insert(ids.end(), static_cast<std::size_t>(std::max(car->GetSpawnWheitageForDistance(distance), 0)),
+                       v->vehicleID);
         }
     return ids;
 }
@@ -93,7 +94,8 @@ std::pair<float, float> VehicleManager::SpawnVehicle(float z, int lane) {
     const int rarity = PickRarity(d);
     std::vector<int> ids = WeightedVehicleIDs(rarity, d);
     if (ids.empty()) ids = WeightedVehicleIDs(0, d);
-    const int id = ids.empty() ? -1 : ids[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(ids.size())))];
+    const int id =
+        ids.empty() ? -1 : ids[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(ids.size())))];
     const engine::TemplateRef chosen = GetVehicleForID(id);
 
     bool capturable = false;
@@ -116,10 +118,12 @@ std::pair<float, float> VehicleManager::SpawnVehicle(float z, int lane) {
     return {vehicle ? vehicle->GetNormalSpeed() : 25.0f, length};
 }
 
-engine::Transform* VehicleManager::Place(const engine::TemplateRef& vehicleTemplate, float lane, float z, bool rearAtZ) {
+engine::Transform* VehicleManager::Place(const engine::TemplateRef& vehicleTemplate, float lane, float z,
+                                         bool rearAtZ) {
     if (vehicleTemplate.empty()) return nullptr;
-    engine::SceneObject* object = GameplayManager::poolManager ? GameplayManager::poolManager->SpawnVehicle(vehicleTemplate)
-                                                               : engine::Instantiate(vehicleTemplate);
+    engine::SceneObject* object = GameplayManager::poolManager
+                                      ? GameplayManager::poolManager->SpawnVehicle(vehicleTemplate)
+                                      : engine::Instantiate(vehicleTemplate);
     if (!object) return nullptr;
     object->transform().SetParent(vehiclesGroup.Get(), false);
     engine::Transform& t = object->transform();
@@ -176,7 +180,8 @@ void VehicleManager::TutorialRows() {
         if (!marker || marker->position().z + currentForwardOffsetZ >= p + visualDistance) break;
         SpawnVehicle();
     }
-    if (engine::Transform* marker = currentForwardTransformZ.Get(); marker && marker->sceneObject().name() == "CurrentForwardTransformZ")
+    if (engine::Transform* marker = currentForwardTransformZ.Get();
+        marker && marker->sceneObject().name() == "CurrentForwardTransformZ")
         marker->SetPosition({0, 0, VisualEndZ()});
 }
 
@@ -196,7 +201,8 @@ engine::Transform* VehicleManager::InstantiateVehicle(float lane, bool makeCaptu
         else lane = static_cast<float>(engine::Random::Range(0, 2));
     }
     const int laneIndex = static_cast<int>(lane);
-    if (std::find(currentHorizontalBatch.begin(), currentHorizontalBatch.end(), laneIndex) != currentHorizontalBatch.end())
+    if (std::find(currentHorizontalBatch.begin(), currentHorizontalBatch.end(), laneIndex) !=
+        currentHorizontalBatch.end())
         return nullptr;
     currentHorizontalBatch.push_back(laneIndex);
 
@@ -205,10 +211,10 @@ engine::Transform* VehicleManager::InstantiateVehicle(float lane, bool makeCaptu
         const std::vector<engine::TemplateRef>* pools[3] = {&allOstriches, &allBulls, &allElephants};
         if (tutorialCarType >= 0 && tutorialCarType <= 2 && !pools[tutorialCarType]->empty())
             chosen = RandomMember(*pools[tutorialCarType]);
-        else if (tutorialCarType == 3)
-            chosen = GetVehicleForID(0);
+        else if (tutorialCarType == 3) chosen = GetVehicleForID(0);
 #ifdef HH_HAVE_INGAME_TUTORIAL
-        if (GameplayManager::inGameTutorial) lane = static_cast<float>(GameplayManager::inGameTutorial->GetFrontCarLane());
+        if (GameplayManager::inGameTutorial)
+            lane = static_cast<float>(GameplayManager::inGameTutorial->GetFrontCarLane());
 #endif
     }
     const float rearZ = (currentForwardTransformZ ? currentForwardTransformZ->position().z : 0) + currentForwardOffsetZ;

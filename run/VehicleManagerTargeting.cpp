@@ -66,6 +66,6 @@ bool VehicleManager::CheckVehicleLassoIntersection(engine::Transform* vehicle, e
     const engine::Vector3 size = box->size;
     const engine::Vector3 centre = circle->position();
     const float radius = lasso->localScale().x * 0.5f;
-    return MyMath::CircleRectangleIntersectTest(c.x - size.x / 2, c.z - size.z / 2, size.x, size.z, {centre.x, centre.z},
-                                                radius);
+    return MyMath::CircleRectangleIntersectTest(c.x - size.x / 2, c.z - size.z / 2, size.x, size.z,
+                                                {centre.x, centre.z}, radius);
 }

@@ -77,4 +77,3 @@ void Vehicle::ChangeSpeed(float change) {
     increasedSpeedTime = 1.5f;
     speedChanged = true;
 }
-

@@ -44,7 +44,8 @@ void Vehicle::SpawnWTFAngry() {
     if (!myAngry.empty()) {
         engine::SceneObject* icon = engine::Instantiate(myAngry);
         wtfAngry = icon;
-        if (WTFAngry* follow = icon ? icon->GetComponent<WTFAngry>() : nullptr) follow->SetTransformToFollow(transform().Find("WTFGroup"));
+        if (WTFAngry* follow = icon ? icon->GetComponent<WTFAngry>() : nullptr)
+            follow->SetTransformToFollow(transform().Find("WTFGroup"));
     }
     if (!tutorialFrontCar) wtfRotationSinMultiplier = 2.5f;
 }

@@ -55,7 +55,8 @@ engine::Sequence VehicleSinkHoleAnimation::RotateDownward() {
         const float y = engine::Mathf::Lerp(initialPositionY, targetY, since / rotationDuration);
         const engine::Vector3 p = t.position();
         t.SetPosition({p.x, y, p.z});
-        t.SetRotation(engine::Quaternion::Slerp(initialRotation, targetRotation, engine::Mathf::Clamp01(timeElapsed / rotationDuration)));
+        t.SetRotation(engine::Quaternion::Slerp(initialRotation, targetRotation,
+                                                engine::Mathf::Clamp01(timeElapsed / rotationDuration)));
         if (timeElapsed > rotationDuration) {
             t.SetRotation(targetRotation);
             co_return;

@@ -76,7 +76,8 @@ void Vehicle::ForceJumpStart(bool shouldWaitForRotater) {
     if (shouldWaitForRotater && traffic && !traffic->GetForcedJumpRotater().empty()) {
         engine::Transform* front = transform().Find("EndPoint");
         engine::Transform& anchor = front ? *front : transform();
-        engine::SceneObject* pivot = engine::Instantiate(traffic->GetForcedJumpRotater(), anchor.position(), anchor.rotation());
+        engine::SceneObject* pivot =
+            engine::Instantiate(traffic->GetForcedJumpRotater(), anchor.position(), anchor.rotation());
         if (ForcedJumpRotater* rotater = pivot ? pivot->GetComponent<ForcedJumpRotater>() : nullptr) {
             transform().SetParent(&pivot->transform());
             rotater->SetVehicleAttributes(currentSpeed, myRigidbody);

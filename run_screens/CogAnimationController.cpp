@@ -9,12 +9,9 @@ constexpr float kArrived = 0.00001f;
 
 const char* CogAnimationController::IconPath(CurrencyAnimationType type) {
     switch (type) {
-        case CurrencyAnimationType::gold:
-            return "Canvas/HUDGroup/CoinGroup/CoinButton/CoinImage";
-        case CurrencyAnimationType::cash:
-            return "Canvas/HUDGroup/CashGroup/CashButton/CashImage";
-        case CurrencyAnimationType::cog:
-            break;
+        case CurrencyAnimationType::gold: return "Canvas/HUDGroup/CoinGroup/CoinButton/CoinImage";
+        case CurrencyAnimationType::cash: return "Canvas/HUDGroup/CashGroup/CashButton/CashImage";
+        case CurrencyAnimationType::cog: break;
     }
     return "Canvas/HUDGroup/GearGroup/GearButton/GearImage";
 }

@@ -49,7 +49,7 @@ void ContinuePopup::SetScreen(bool showPremium, bool showAdButton) {
 }
 
 bool ContinuePopup::IsScoreGoal(int score, int best) {
-    return score < best && static_cast<float>(score) / static_cast<float>(best) > 0.8f;
+    return score<best&& static_cast<float>(score) / static_cast<float>(best)> 0.8f;
 }
 
 bool ContinuePopup::IsMissionGoal(int stepsCompleted, int totalSteps) {
@@ -73,7 +73,8 @@ void ContinuePopup::SetCurrentRunGoals() {
     if (const auto& missions = ProgressManager::MissionsManager()) {
         const auto& active = missions->ActiveMissions();
         for (std::size_t i = 0; i < active.size() && i < 3 && !goalMission; ++i)
-            if (active[i] && IsMissionGoal(active[i]->progressCounter, active[i]->targetCount)) goalMission = active[i].get();
+            if (active[i] && IsMissionGoal(active[i]->progressCounter, active[i]->targetCount))
+                goalMission = active[i].get();
     }
     const bool captureGoal = run && run->GetIsCarCaptureInProgress();
 
@@ -82,16 +83,20 @@ void ContinuePopup::SetCurrentRunGoals() {
     ScreenChildren::SetActive(popup, "ContinueVehicleCaptureGroup", captureGoal);
 
     if (scoreGoal) {
-        ScreenChildren::SetText(popup, "ContinueScoreGroup/Container/CurrentVsHighScoreGroup/Progress", std::to_string(score));
-        ScreenChildren::SetText(popup, "ContinueScoreGroup/Container/CurrentVsHighScoreGroup/Total", std::to_string(best));
+        ScreenChildren::SetText(popup, "ContinueScoreGroup/Container/CurrentVsHighScoreGroup/Progress",
+                                std::to_string(score));
+        ScreenChildren::SetText(popup, "ContinueScoreGroup/Container/CurrentVsHighScoreGroup/Total",
+                                std::to_string(best));
     }
     if (goalMission) {
         const std::string base = "ContinueMissionGroup/Container/";
-        ScreenChildren::SetText(popup, base + "StatusNumbersGroup/Progress", std::to_string(goalMission->progressCounter));
-        ScreenChildren::SetText(popup, base + "StatusNumbersGroup/Total", "/" + std::to_string(goalMission->targetCount));
-        ScreenChildren::SetFill(popup, base + "StatusImage/StatusImageCompleted",
-                                static_cast<float>(goalMission->progressCounter) /
-                                    static_cast<float>(goalMission->targetCount));
+        ScreenChildren::SetText(popup, base + "StatusNumbersGroup/Progress",
+                                std::to_string(goalMission->progressCounter));
+        ScreenChildren::SetText(popup, base + "StatusNumbersGroup/Total",
+                                "/" + std::to_string(goalMission->targetCount));
+        ScreenChildren::SetFill(
+            popup, base + "StatusImage/StatusImageCompleted",
+            static_cast<float>(goalMission->progressCounter) / static_cast<float>(goalMission->targetCount));
         ScreenChildren::SetText(popup, base + "MissionDescription",
                                 Localization::GetText("Mission_" + std::to_string(goalMission->uid)));
     }

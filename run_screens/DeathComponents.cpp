@@ -27,8 +27,10 @@ void RegisterDeathComponents() {
         {"BackButtonCallBack", &AppoDealContainer::BackButtonCallBack},
     };
     for (const auto& [name, method] : handlers) {
-        ComponentRegistry::RegisterHandler(std::string("AppoDealContainer.") + name, [method](engine::SceneObject& button) {
-            if (auto* popup = button.GetComponentInParent<AppoDealContainer>()) (popup->*method)();
-        });
+        ComponentRegistry::RegisterHandler(std::string("AppoDealContainer.") + name,
+                                           [method](engine::SceneObject& button) {
+                                               if (auto* popup = button.GetComponentInParent<AppoDealContainer>())
+                                                   (popup->*method)();
+                                           });
     }
 }

@@ -57,7 +57,8 @@ void DeathMenuScreen::SetScreen() {
     if ((!run || run->GetStartedFromMenu()) && !AdvertAvailable()) cashDoubled = true;
     SetScoreAndCash();
     ScreenChildren::SetActive(screen, "DoublerGroup", !cashDoubled);
-    for (const char* group : {"CarNotAvailableGroup", "CarCaptureInProgressGroup", "CarCapturedGroup", "GarageRaceGroup"})
+    for (const char* group :
+         {"CarNotAvailableGroup", "CarCaptureInProgressGroup", "CarCapturedGroup", "GarageRaceGroup"})
         ScreenChildren::SetActive(screen, group, false);
 
     bool upgrade = false;
@@ -126,7 +127,7 @@ engine::Sequence DeathMenuScreen::LerpScoreCash() {
     co_await engine::WaitSeconds{cashDoubled ? 0.2f : 1.0f};
     for (float t = 0; t <= 1 && cashCollected > 0;) {
         ShowValue(kCashValue, static_cast<int>(engine::Mathf::LerpUnclamped(static_cast<float>(previousCashCollected),
-                                                                           static_cast<float>(cashCollected), t)));
+                                                                            static_cast<float>(cashCollected), t)));
         t += 2.5f * engine::Time::DeltaTime();
         co_await engine::EndOfFrame{};
     }
@@ -134,7 +135,7 @@ engine::Sequence DeathMenuScreen::LerpScoreCash() {
     co_await engine::WaitSeconds{0.2f};
     for (float t = 0; t <= 1;) {
         ShowValue(kScoreValue, static_cast<int>(engine::Mathf::LerpUnclamped(static_cast<float>(previousScore),
-                                                                            static_cast<float>(score), t)));
+                                                                             static_cast<float>(score), t)));
         t += 2.5f * engine::Time::DeltaTime();
         co_await engine::EndOfFrame{};
     }

@@ -35,7 +35,9 @@ int ShownNumber(engine::SceneObject* text) {
     return static_cast<int>(value);
 }
 
-void ShowNumber(engine::SceneObject* text, int value) { RunText::SetText(text, IngameMenuController::FormatWhole(value)); }
+void ShowNumber(engine::SceneObject* text, int value) {
+    RunText::SetText(text, IngameMenuController::FormatWhole(value));
+}
 
 void MakeInteractable(engine::SceneObject* button) {
     if (!button) return;
@@ -63,7 +65,8 @@ HUDScript::Count HUDScript::CashCount() {
     return {canLerpCash, cashStartAmount, cashfinalAmount, cashlerp, cashCurrencyHUDText.Get(), cashHudPosition.Get()};
 }
 HUDScript::Count HUDScript::CoinCount() {
-    return {canLerpCoins, coinStartAmount, coinfinalAmount, coinlerp, premiumCurrencyHUDText.Get(), coinHudPosition.Get()};
+    return {canLerpCoins,         coinStartAmount, coinfinalAmount, coinlerp, premiumCurrencyHUDText.Get(),
+            coinHudPosition.Get()};
 }
 HUDScript::Count HUDScript::GearCount() {
     return {canLerpGear, gearStartAmount, gearfinalAmount, gearlerp, gearsCurrencyHUDText.Get(), gearHudPosition.Get()};
@@ -90,7 +93,8 @@ void HUDScript::CurrencyManager_BalanceChangedEvent(const Cost& change) {
     const int amount = change.Amount();
     switch (change.Currency()) {
         case CurrencyType::Standard:
-            if (amount >= 0 && GameController::instance) SpawnFlyIn(cashAnimTemplate, GameController::instance->lastTappedPos);
+            if (amount >= 0 && GameController::instance)
+                SpawnFlyIn(cashAnimTemplate, GameController::instance->lastTappedPos);
             StartCount(CashCount(), amount);
             break;
         case CurrencyType::Premium:
@@ -103,8 +107,7 @@ void HUDScript::CurrencyManager_BalanceChangedEvent(const Cost& change) {
                 SpawnFlyIn(gearAnimTemplate, gearHudPosition->position() + engine::Vector3{0.5f, -0.75f, 0});
             StartCount(GearCount(), amount);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -119,7 +122,8 @@ void HUDScript::SpawnFlyIn(const engine::TemplateRef& flyIn, const engine::Vecto
     if (flyIn.empty()) return;
     engine::SceneObject* copy = engine::Instantiate(flyIn, position, engine::Quaternion::Identity());
     if (!copy) return;
-    if (engine::SceneObject* canvas = engine::SceneObject::Find("Canvas")) copy->transform().SetParent(&canvas->transform());
+    if (engine::SceneObject* canvas = engine::SceneObject::Find("Canvas"))
+        copy->transform().SetParent(&canvas->transform());
     copy->transform().SetLocalScale(engine::Vector3::One());
 }
 

@@ -70,7 +70,8 @@ void IngameMenuController::SetActive(const ObjectField& object, bool active) {
 namespace {
 void RaiseNavMenu(const char* menu) {
     if (AnalyticsManager::instance)
-        AnalyticsManager::instance->LogCustomEvent(ToString(CustomAnalyticsEvent::nav_menu), {{"menu_opened", std::string(menu)}});
+        AnalyticsManager::instance->LogCustomEvent(ToString(CustomAnalyticsEvent::nav_menu),
+                                                   {{"menu_opened", std::string(menu)}});
 }
 }  // namespace
 
@@ -126,7 +127,8 @@ engine::Vector3 IngameMenuController::GetCashTransformPosition() const {
 
 void IngameMenuController::EnableGameOverScreenCover(bool givenStatus) {
     if (!deathMenu) return;
-    if (engine::Transform* cover = deathMenu->transform().Find("BlackCover")) cover->sceneObject().SetActive(givenStatus);
+    if (engine::Transform* cover = deathMenu->transform().Find("BlackCover"))
+        cover->sceneObject().SetActive(givenStatus);
 }
 
 int IngameMenuController::GetNumPremiumRequiredForContinue() const {
@@ -221,7 +223,9 @@ void IngameMenuController::SetAdFinishWaitingBlackOverlay(bool shouldEnable) {
 }
 void IngameMenuController::SetLoadingScreen(bool shouldEnable) { SetActive(loadingScreen, shouldEnable); }
 void IngameMenuController::SetInGameHeadstart(bool shouldEnable) { SetActive(inGameHeadstart, shouldEnable); }
-void IngameMenuController::SetQuitConfirmationPopup(bool shouldEnable) { SetActive(quitConfirmationPopup, shouldEnable); }
+void IngameMenuController::SetQuitConfirmationPopup(bool shouldEnable) {
+    SetActive(quitConfirmationPopup, shouldEnable);
+}
 void IngameMenuController::SetRestartConfirmationPopup(bool shouldEnable) {
     SetActive(restartConfirmationPopup, shouldEnable);
 }

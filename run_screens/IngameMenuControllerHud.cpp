@@ -84,7 +84,9 @@ void IngameMenuController::SetDistanceBar(bool shouldEnable) {
 
 void IngameMenuController::SetBustedText(bool shouldEnable) { SetActive(busted, shouldEnable); }
 void IngameMenuController::SetJumpOnSportsCar(bool shouldEnable) { SetActive(jumpOnSportsCar, shouldEnable); }
-void IngameMenuController::SetCopChaseEndingJumpText(bool shouldEnable) { SetActive(copChaseEndingJumpText, shouldEnable); }
+void IngameMenuController::SetCopChaseEndingJumpText(bool shouldEnable) {
+    SetActive(copChaseEndingJumpText, shouldEnable);
+}
 void IngameMenuController::SetCarCapturedText(bool shouldEnable) { SetActive(carCapturedText, shouldEnable); }
 
 void IngameMenuController::SetPoliceGlow(bool shouldEnable) {
@@ -105,7 +107,8 @@ void IngameMenuController::SetCopChaseMode(bool shouldEnable) {
 
 void IngameMenuController::SetHoldOnMessageText(const std::string& textMessage) {
     if (!holdOnMessage) return;
-    if (engine::Transform* text = holdOnMessage->transform().Find("Text")) RunText::SetText(&text->sceneObject(), textMessage);
+    if (engine::Transform* text = holdOnMessage->transform().Find("Text"))
+        RunText::SetText(&text->sceneObject(), textMessage);
 }
 
 void IngameMenuController::SetNumNitroCollectedRequired(int number) {

@@ -58,12 +58,15 @@ void MissionPanelSetter::SetMission(const MissionPtr& givenMission, bool enableB
     const Mission& mission = *givenMission;
     const MissionStatus shown = ShownStatus(mission);
     SetChildText("MissionDescription", mission.descripttion);
-    SetChildText("RewardGroup/GearCountText", IngameMenuController::FormatWhole(mission.reward ? mission.reward->Amount() : 0));
+    SetChildText("RewardGroup/GearCountText",
+                 IngameMenuController::FormatWhole(mission.reward ? mission.reward->Amount() : 0));
 
     engine::Text* description = nullptr;
-    if (engine::Transform* t = transform().Find("MissionDescription")) description = t->sceneObject().GetComponent<engine::Text>();
+    if (engine::Transform* t = transform().Find("MissionDescription"))
+        description = t->sceneObject().GetComponent<engine::Text>();
     engine::Image* fill = nullptr;
-    if (engine::Transform* t = transform().Find("StatusImage/StatusImageCompleted")) fill = t->sceneObject().GetComponent<engine::Image>();
+    if (engine::Transform* t = transform().Find("StatusImage/StatusImageCompleted"))
+        fill = t->sceneObject().GetComponent<engine::Image>();
 
     switch (shown) {
         case MissionStatus::Unstarted:
@@ -93,8 +96,7 @@ void MissionPanelSetter::SetMission(const MissionPtr& givenMission, bool enableB
             if (fill) fill->SetFillAmount(1);
             SetChildActive("ClaimButton", true);
             break;
-        case MissionStatus::RewardCollected:
-            break;
+        case MissionStatus::RewardCollected: break;
     }
     if (!enableButtons) SetChildActive("ClaimButton", false);
     SetChildActive("SkipButton", false);
@@ -104,7 +106,8 @@ void MissionPanelSetter::DisableClaimButton() { SetChildActive("ClaimButton", fa
 
 bool MissionPanelSetter::GetCanSkip() const {
     const auto& wallet = InventoryManager::Currencies();
-    return associatedMission && associatedMission->skipCost && wallet && wallet->CanAfford(*associatedMission->skipCost);
+    return associatedMission && associatedMission->skipCost && wallet &&
+           wallet->CanAfford(*associatedMission->skipCost);
 }
 
 void MissionPanelSetter::StartAnimation(bool goingOut) {
@@ -143,7 +146,8 @@ engine::Sequence MissionPanelSetter::PanelAnimation(bool goingOut) {
     EndSlide();
 }
 
-void MissionPanelSetter::FillPanels(const std::vector<engine::ObjectRef<engine::Transform>>& panels, bool enableButtons) {
+void MissionPanelSetter::FillPanels(const std::vector<engine::ObjectRef<engine::Transform>>& panels,
+                                    bool enableButtons) {
     if (GameplayManager::instance && !GameplayManager::instance->GetStartedFromMenu()) return;
     const auto& missions = ProgressManager::MissionsManager();
     for (std::size_t i = 0; i < panels.size() && i < 3; ++i) {

@@ -85,7 +85,8 @@ void RunScreenParts::FillDeathMissionsPopup(engine::SceneObject* popup) {
 }
 
 void RunScreenParts::SetDeathMissionsFromDeathScreen(engine::SceneObject* popup, bool fromDeathScreen) {
-    With<DeathMissionsPopup>(popup, [fromDeathScreen](DeathMissionsPopup& s) { s.SetFromDeathScreen(fromDeathScreen); });
+    With<DeathMissionsPopup>(popup,
+                             [fromDeathScreen](DeathMissionsPopup& s) { s.SetFromDeathScreen(fromDeathScreen); });
 }
 
 void RunScreenParts::FillContinuePopup(engine::SceneObject* popup, bool showPremium, bool showAdButton) {

@@ -9,7 +9,7 @@
 namespace engine {
 class SceneObject;
 class Transform;
-}
+}  // namespace engine
 
 class ScreenChildren {
 public:

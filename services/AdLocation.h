@@ -18,7 +18,8 @@ enum class AdLocation : int {
     None = 8,
 };
 
-inline constexpr std::array<std::string_view, 9> kAdLocationNames = {
-    "CashDoubler", "SkipMission", "PTC", "MysteryBoxDoubler", "GarageRepair", "Repairs", "MainMenu", "DeathMenu", "None"};
+inline constexpr std::array<std::string_view, 9> kAdLocationNames = {"CashDoubler",       "SkipMission",  "PTC",
+                                                                     "MysteryBoxDoubler", "GarageRepair", "Repairs",
+                                                                     "MainMenu",          "DeathMenu",    "None"};
 
 inline std::string_view AdLocationName(AdLocation location) { return EnumValueName(kAdLocationNames, location); }

@@ -36,7 +36,6 @@ void AdPluginManager::Init(bool consent) {
 
 bool AdPluginManager::IsAdAvailable() const { return AdMediationService::CanShow(AdMediationService::kRewardedVideo); }
 
-
 void AdPluginManager::OnApplicationFocus(bool hasFocus) {
     if (hasFocus) AdMediationService::OnResume();
 }

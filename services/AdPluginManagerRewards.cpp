@@ -93,10 +93,9 @@ engine::Sequence AdPluginManager::Wait() {
     RouteResult();
     const auto& stats = ProgressManager::Stats();
     if (AnalyticsManager::instance)
-        AnalyticsManager::instance->LogCustomEvent(
-            ToString(CustomAnalyticsEvent::ad_viewed),
-            {{"location", std::string(AdLocationName(adLocationInManager))},
-             {"user_total_ads_viewed", stats ? stats->TotalAdsViewed() : 0}});
+        AnalyticsManager::instance->LogCustomEvent(ToString(CustomAnalyticsEvent::ad_viewed),
+                                                   {{"location", std::string(AdLocationName(adLocationInManager))},
+                                                    {"user_total_ads_viewed", stats ? stats->TotalAdsViewed() : 0}});
     if (MusicWanted()) SetMusic(1);
 }
 
@@ -120,8 +119,7 @@ void AdPluginManager::RouteResult() {
                 MainMenuReward(screen->GetComponent<RewardedVideoManager>(), finished);
 #endif
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -131,7 +129,6 @@ void AdPluginManager::RouteNoResult() {
         case AdLocation::PTC:
             if (GameplayManager::instance) GameplayManager::instance->RewardedVideoNotShown(adLocationInManager);
             break;
-        default:
-            break;
+        default: break;
     }
 }

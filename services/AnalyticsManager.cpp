@@ -83,7 +83,9 @@ std::string AnalyticsManager::ToAttributionText(const AnalyticsValue& value) {
 }
 
 engine::AnalyticsParameters AnalyticsManager::ToAttributionTexts(const AnalyticsEventData& eventData) {
-    return ConvertEach(eventData, [](const AnalyticsValue& value) { return engine::AnalyticsParameterValue(ToAttributionText(value)); });
+    return ConvertEach(eventData, [](const AnalyticsValue& value) {
+        return engine::AnalyticsParameterValue(ToAttributionText(value));
+    });
 }
 
 void AnalyticsManager::LogCustomEvent(const std::string& eventName, AnalyticsEventData eventData) {

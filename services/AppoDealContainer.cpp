@@ -66,7 +66,8 @@ void AppoDealContainer::BackButtonCallBack() {
     if (seen != 0) return;
     if (profile) profile->SetHasSeenFirstAd(1);
     else engine::PreferenceStore::SetInt("HasSeenFirstAd", 1);
-    if (AdPluginManager* ads = engine::Engine::Get().FindObjectOfType<AdPluginManager>()) ads->FirstTimeShowRewardedVideo();
+    if (AdPluginManager* ads = engine::Engine::Get().FindObjectOfType<AdPluginManager>())
+        ads->FirstTimeShowRewardedVideo();
 }
 
 void AppoDealContainer::OnUpdate() {

@@ -4,7 +4,9 @@
 
 #include "platform/services/GameServicesClient.h"
 
-std::string GameCenterGPGSManager::LeaderboardId() { return engine::Settings::Get("leaderboardId", "hh_leaderboard_best_run"); }
+std::string GameCenterGPGSManager::LeaderboardId() {
+    return engine::Settings::Get("leaderboardId", "hh_leaderboard_best_run");
+}
 
 void GameCenterGPGSManager::SubmitScore(const std::string& leaderboardId, std::int64_t score,
                                         const std::string& scoreTag) {

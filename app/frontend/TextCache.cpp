@@ -12,8 +12,8 @@
 namespace frontend {
 
 std::string TextCache::FindFont(bool bold) {
-    const char* regular[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                             "/usr/share/fonts/TTF/DejaVuSans.ttf", "/usr/share/fonts/dejavu/DejaVuSans.ttf"};
+    const char* regular[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/TTF/DejaVuSans.ttf",
+                             "/usr/share/fonts/dejavu/DejaVuSans.ttf"};
     const char* heavy[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
                            "/usr/share/fonts/TTF/DejaVuSans-Bold.ttf", "/usr/share/fonts/dejavu/DejaVuSans-Bold.ttf"};
     std::error_code ec;
@@ -30,7 +30,8 @@ TextCache::TextCache() {
     fontPath_ = FindFont(false);
     boldPath_ = FindFont(true);
     if (boldPath_.empty()) boldPath_ = fontPath_;
-    if (fontPath_.empty()) engine::DebugLog::Warning("Text drawing off: no DejaVu font found (package fonts-dejavu-core)");
+    if (fontPath_.empty())
+        engine::DebugLog::Warning("Text drawing off: no DejaVu font found (package fonts-dejavu-core)");
 }
 
 TextCache::~TextCache() {

@@ -20,7 +20,8 @@ using engine::Rect;
 using engine::Vector3;
 
 void FillRect(const Rect& r, const Color& c) {
-    const Vector3 q[4] = {{r.xMin(), r.yMin(), 0}, {r.xMax(), r.yMin(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMin(), r.yMax(), 0}};
+    const Vector3 q[4] = {
+        {r.xMin(), r.yMin(), 0}, {r.xMax(), r.yMin(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMin(), r.yMax(), 0}};
     GlQuads::Fill(q, c);
 }
 
@@ -102,16 +103,20 @@ void UiRenderer::DrawText(const engine::Text& text, const engine::UiDrawItem& it
             // The inline cash icon: a green note with a "$" on it.
             FillRect(Rect(w.x, w.y, w.width, w.height), Color(0.22f, 0.62f, 0.27f, w.color.a));
             if (const TextTexture* t = text_.Get("$", std::max(4, pixelSize * 3 / 4), true)) {
-                float x = w.x + (w.width - static_cast<float>(t->width)) / 2, y = w.y + (w.height - static_cast<float>(t->height)) / 2;
-                const Vector3 q[4] = {{x, y, 0}, {x + static_cast<float>(t->width), y, 0},
-                                      {x + static_cast<float>(t->width), y + static_cast<float>(t->height), 0}, {x, y + static_cast<float>(t->height), 0}};
+                float x = w.x + (w.width - static_cast<float>(t->width)) / 2,
+                      y = w.y + (w.height - static_cast<float>(t->height)) / 2;
+                const Vector3 q[4] = {{x, y, 0},
+                                      {x + static_cast<float>(t->width), y, 0},
+                                      {x + static_cast<float>(t->width), y + static_cast<float>(t->height), 0},
+                                      {x, y + static_cast<float>(t->height), 0}};
                 GlQuads::Textured(t->texture, q, Color(1, 1, 1, w.color.a));
             }
             continue;
         }
         const TextTexture* t = text_.Get(w.text, pixelSize, w.bold);
         if (!t) continue;
-        const Vector3 q[4] = {{w.x, w.y, 0}, {w.x + w.width, w.y, 0}, {w.x + w.width, w.y + w.height, 0}, {w.x, w.y + w.height, 0}};
+        const Vector3 q[4] = {
+            {w.x, w.y, 0}, {w.x + w.width, w.y, 0}, {w.x + w.width, w.y + w.height, 0}, {w.x, w.y + w.height, 0}};
         GlQuads::Textured(t->texture, q, w.color);
     }
 }

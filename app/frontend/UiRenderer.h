@@ -8,7 +8,7 @@ namespace engine {
 struct UiDrawItem;
 class Image;
 class Text;
-}
+}  // namespace engine
 
 namespace frontend {
 

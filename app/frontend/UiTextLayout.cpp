@@ -35,8 +35,9 @@ std::vector<PlacedWord> UiTextLayout::Layout(const engine::Text& text, const eng
     };
 
     for (const engine::TextRun& run : text.Runs()) {
-        engine::Color color = run.hasColor ? engine::Color(run.color.r, run.color.g, run.color.b, run.color.a * text.color.a)
-                                           : text.color;
+        engine::Color color = run.hasColor
+                                  ? engine::Color(run.color.r, run.color.g, run.color.b, run.color.a * text.color.a)
+                                  : text.color;
         if (run.sprite >= 0) {
             PlacedWord icon;
             icon.sprite = run.sprite;

@@ -13,9 +13,7 @@ bool WindowEvents::Handle(const SDL_Event& e) {
         return engine::Vector2(static_cast<float>(x) * scaleX_, static_cast<float>(y) * scaleY_);
     };
     switch (e.type) {
-        case SDL_QUIT:
-            engine.SendApplicationQuit();
-            return false;
+        case SDL_QUIT: engine.SendApplicationQuit(); return false;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
                 pointerDown_ = true;
@@ -28,9 +26,7 @@ bool WindowEvents::Handle(const SDL_Event& e) {
                 engine::Input::FeedPointerUp(at(e.button.x, e.button.y));
             }
             break;
-        case SDL_MOUSEMOTION:
-            engine::Input::FeedPointerMove(at(e.motion.x, e.motion.y));
-            break;
+        case SDL_MOUSEMOTION: engine::Input::FeedPointerMove(at(e.motion.x, e.motion.y)); break;
         case SDL_KEYDOWN:
             if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
                                   e.key.keysym.sym == SDLK_AC_BACK))

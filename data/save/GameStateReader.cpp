@@ -34,7 +34,8 @@ public:
         const NrbfObject& root = binder.ObjectOf(NrbfValue::Reference(document.rootId), "GameState");
         auto state = std::make_shared<GameState>();
         state->currencyAccounts = Required(Wallet(binder.Member(root, "currencyAccounts")), "currencyAccounts");
-        state->sportsCarsInventory = Required(Garage(binder.Member(root, "sportsCarsInventory")), "sportsCarsInventory");
+        state->sportsCarsInventory =
+            Required(Garage(binder.Member(root, "sportsCarsInventory")), "sportsCarsInventory");
         state->clothingTopsInventory = Required(
             Clothing<ClothingTopInventory>(binder.Member(root, "clothingTopsInventory"), "ClothingTopInventory"),
             "clothingTopsInventory");
@@ -49,7 +50,8 @@ public:
         state->footwearInventory = Required(
             Clothing<ClothingFootwearInventory>(binder.Member(root, "footwearInventory"), "ClothingFootwearInventory"),
             "footwearInventory");
-        state->consumablesManager = Required(Consumables(binder.Member(root, "consumablesManager")), "consumablesManager");
+        state->consumablesManager =
+            Required(Consumables(binder.Member(root, "consumablesManager")), "consumablesManager");
         state->missionsManager = Required(Missions(binder.Member(root, "missionsManager")), "missionsManager");
         state->statsManager = Required(Stats(binder.Member(root, "statsManager")), "statsManager");
         state->distanceRemainingForNextSportsCar = binder.Float(root, "distanceRemainingForNextSportsCar");
@@ -57,16 +59,15 @@ public:
     }
 
 private:
-    template <class T>
-    static std::shared_ptr<T> Required(std::shared_ptr<T> object, const char* field) {
+    template <class T> static std::shared_ptr<T> Required(std::shared_ptr<T> object, const char* field) {
         if (!object) throw NrbfFormatError(std::string("game state without its ") + field);
         return object;
     }
 
     // The entries of a list member, each made by `make`; the list's shape is remembered for `owner`.
-    template <class T, class Make>
-    void ObjectList(const NrbfValue& value, const char* elementClass, const std::shared_ptr<const void>& owner,
-                    std::vector<std::shared_ptr<T>>& target, Make make) {
+    template <class T, class Make> void ObjectList(const NrbfValue& value, const char* elementClass,
+                                                   const std::shared_ptr<const void>& owner,
+                                                   std::vector<std::shared_ptr<T>>& target, Make make) {
         const auto view = binder.List(value, elementClass);
         for (const NrbfValue* entry : binder.ObjectEntries(view)) target.push_back((this->*make)(*entry));
         SavedListShapes::Remember(owner, &target, target.size(), {view.capacity, view.version});

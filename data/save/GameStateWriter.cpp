@@ -26,11 +26,9 @@ using Kind = NrbfWriter::IdentityKind;
 // the smallest date, which has no kind.
 constexpr std::uint64_t kLocalKind = 2ULL << 62;
 
-template <class T>
-using BodyOf = void (*)(W&, std::int32_t, const std::shared_ptr<T>&);
+template <class T> using BodyOf = void (*)(W&, std::int32_t, const std::shared_ptr<T>&);
 
-template <class T>
-void Ref(W& w, const std::shared_ptr<T>& object, BodyOf<T> body) {
+template <class T> void Ref(W& w, const std::shared_ptr<T>& object, BodyOf<T> body) {
     if (!object) {
         w.Null();
         return;
@@ -42,9 +40,9 @@ std::int32_t Capacity(const SavedListShapes::Shape& shape, std::size_t size) {
     return std::max(shape.capacity, static_cast<std::int32_t>(size));
 }
 
-template <class T>
-void ObjectList(W& w, const std::shared_ptr<const void>& owner, const std::vector<std::shared_ptr<T>>& list,
-                const char* elementClass, BodyOf<T> elementBody) {
+template <class T> void ObjectList(W& w, const std::shared_ptr<const void>& owner,
+                                   const std::vector<std::shared_ptr<T>>& list, const char* elementClass,
+                                   BodyOf<T> elementBody) {
     w.Reference({&list, Kind::List}, [owner, &list, elementClass, elementBody](W& writer, std::int32_t id) {
         const auto shape = SavedListShapes::ShapeFor(owner, &list, list.size());
         writer.ClassRecord(id, SaveClassLayouts::ListOfGameClass(elementClass));
@@ -61,8 +59,7 @@ void ObjectList(W& w, const std::shared_ptr<const void>& owner, const std::vecto
     });
 }
 
-template <class T>
-void PrimitiveList(W& w, const std::shared_ptr<const void>& owner, const std::vector<T>& list) {
+template <class T> void PrimitiveList(W& w, const std::shared_ptr<const void>& owner, const std::vector<T>& list) {
     w.Reference({&list, Kind::List}, [owner, &list](W& writer, std::int32_t id) {
         const auto shape = SavedListShapes::ShapeFor(owner, &list, list.size());
         const bool ints = std::is_same_v<T, int>;
@@ -80,8 +77,7 @@ void PrimitiveList(W& w, const std::shared_ptr<const void>& owner, const std::ve
     });
 }
 
-template <class E>
-void EnumValue(W& w, const char* enumName, E value) {
+template <class E> void EnumValue(W& w, const char* enumName, E value) {
     w.Enum(enumName, static_cast<std::int32_t>(value));
 }
 
@@ -241,6 +237,5 @@ void WriteGameState(W& w, std::int32_t id, const std::shared_ptr<GameState>& sta
 
 std::vector<std::uint8_t> GameStateWriter::Write(const std::shared_ptr<GameState>& state) {
     NrbfWriter writer{std::string(SaveTypeNames::kGameLibrary)};
-    return writer.Write({state.get(), Kind::Object},
-                        [state](W& w, std::int32_t id) { WriteGameState(w, id, state); });
+    return writer.Write({state.get(), Kind::Object}, [state](W& w, std::int32_t id) { WriteGameState(w, id, state); });
 }

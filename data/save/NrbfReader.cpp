@@ -14,20 +14,16 @@ std::size_t PrimitiveSize(NrbfPrimitiveType type) {
         case NrbfPrimitiveType::Char:  // at least one byte of UTF-8
             return 1;
         case NrbfPrimitiveType::Int16:
-        case NrbfPrimitiveType::UInt16:
-            return 2;
+        case NrbfPrimitiveType::UInt16: return 2;
         case NrbfPrimitiveType::Int32:
         case NrbfPrimitiveType::UInt32:
-        case NrbfPrimitiveType::Single:
-            return 4;
+        case NrbfPrimitiveType::Single: return 4;
         case NrbfPrimitiveType::Int64:
         case NrbfPrimitiveType::UInt64:
         case NrbfPrimitiveType::Double:
         case NrbfPrimitiveType::TimeSpan:
-        case NrbfPrimitiveType::DateTime:
-            return 8;
-        default:
-            return 0;
+        case NrbfPrimitiveType::DateTime: return 8;
+        default: return 0;
     }
 }
 
@@ -88,38 +84,26 @@ NrbfValue NrbfReader::ReadRecord(NrbfRecordType type, int depth, bool topLevel) 
         while ((type = static_cast<NrbfRecordType>(in.Byte())) == NrbfRecordType::BinaryLibrary) ReadLibrary();
     }
     switch (type) {
-        case NrbfRecordType::ClassWithMembersAndTypes:
-            return ReadClassWithMembersAndTypes(false, depth);
-        case NrbfRecordType::SystemClassWithMembersAndTypes:
-            return ReadClassWithMembersAndTypes(true, depth);
-        case NrbfRecordType::ClassWithId:
-            return ReadClassWithId(depth);
-        case NrbfRecordType::BinaryObjectString:
-            return ReadObjectString();
-        case NrbfRecordType::BinaryArray:
-            return ReadBinaryArray(depth);
-        case NrbfRecordType::ArraySinglePrimitive:
-            return ReadArraySinglePrimitive();
-        case NrbfRecordType::ArraySingleObject:
-            return ReadArraySingle(NrbfBinaryType::Object, depth);
-        case NrbfRecordType::ArraySingleString:
-            return ReadArraySingle(NrbfBinaryType::String, depth);
-        default:
-            break;
+        case NrbfRecordType::ClassWithMembersAndTypes: return ReadClassWithMembersAndTypes(false, depth);
+        case NrbfRecordType::SystemClassWithMembersAndTypes: return ReadClassWithMembersAndTypes(true, depth);
+        case NrbfRecordType::ClassWithId: return ReadClassWithId(depth);
+        case NrbfRecordType::BinaryObjectString: return ReadObjectString();
+        case NrbfRecordType::BinaryArray: return ReadBinaryArray(depth);
+        case NrbfRecordType::ArraySinglePrimitive: return ReadArraySinglePrimitive();
+        case NrbfRecordType::ArraySingleObject: return ReadArraySingle(NrbfBinaryType::Object, depth);
+        case NrbfRecordType::ArraySingleString: return ReadArraySingle(NrbfBinaryType::String, depth);
+        default: break;
     }
     if (!topLevel) {
         switch (type) {
-            case NrbfRecordType::MemberPrimitiveTyped:
-                return ReadPrimitive(ReadPrimitiveType());
+            case NrbfRecordType::MemberPrimitiveTyped: return ReadPrimitive(ReadPrimitiveType());
             case NrbfRecordType::MemberReference: {
                 const std::int32_t id = in.Int32();
                 if (id == 0) throw NrbfFormatError("reference to id 0");
                 return NrbfValue::Reference(id);
             }
-            case NrbfRecordType::ObjectNull:
-                return NrbfValue::Null();
-            default:
-                break;
+            case NrbfRecordType::ObjectNull: return NrbfValue::Null();
+            default: break;
         }
     }
     throw NrbfFormatError("unexpected record " + RecordName(type) + " at byte " + std::to_string(in.Position() - 1));
@@ -161,9 +145,7 @@ NrbfPrimitiveType NrbfReader::ReadPrimitiveType() {
 void NrbfReader::ReadAdditionalInfo(NrbfMemberInfo& member) {
     switch (member.binaryType) {
         case NrbfBinaryType::Primitive:
-        case NrbfBinaryType::PrimitiveArray:
-            member.primitiveType = ReadPrimitiveType();
-            break;
+        case NrbfBinaryType::PrimitiveArray: member.primitiveType = ReadPrimitiveType(); break;
         case NrbfBinaryType::SystemClass:
             member.typeName = in.LengthPrefixedString();
             Charge(member.typeName.size());
@@ -179,8 +161,7 @@ void NrbfReader::ReadAdditionalInfo(NrbfMemberInfo& member) {
         case NrbfBinaryType::String:
         case NrbfBinaryType::Object:
         case NrbfBinaryType::ObjectArray:
-        case NrbfBinaryType::StringArray:
-            break;
+        case NrbfBinaryType::StringArray: break;
         default:
             throw NrbfFormatError("unknown member binary type " + std::to_string(static_cast<int>(member.binaryType)));
     }
@@ -253,10 +234,8 @@ NrbfValue NrbfReader::ReadMemberValue(const NrbfMemberInfo& member, int depth) {
 
 NrbfValue NrbfReader::ReadPrimitive(NrbfPrimitiveType type) {
     switch (type) {
-        case NrbfPrimitiveType::Boolean:
-            return NrbfValue::Primitive(type, in.Bool() ? 1 : 0);
-        case NrbfPrimitiveType::Byte:
-            return NrbfValue::Primitive(type, in.Byte());
+        case NrbfPrimitiveType::Boolean: return NrbfValue::Primitive(type, in.Bool() ? 1 : 0);
+        case NrbfPrimitiveType::Byte: return NrbfValue::Primitive(type, in.Byte());
         case NrbfPrimitiveType::SByte:
             return NrbfValue::Primitive(type, static_cast<std::uint64_t>(static_cast<std::int8_t>(in.Byte())));
         case NrbfPrimitiveType::Char: {
@@ -274,21 +253,17 @@ NrbfValue NrbfReader::ReadPrimitive(NrbfPrimitiveType type) {
         }
         case NrbfPrimitiveType::Int16:
             return NrbfValue::Primitive(type, static_cast<std::uint64_t>(static_cast<std::int64_t>(in.Int16())));
-        case NrbfPrimitiveType::UInt16:
-            return NrbfValue::Primitive(type, static_cast<std::uint16_t>(in.Int16()));
+        case NrbfPrimitiveType::UInt16: return NrbfValue::Primitive(type, static_cast<std::uint16_t>(in.Int16()));
         case NrbfPrimitiveType::Int32:
             return NrbfValue::Primitive(type, static_cast<std::uint64_t>(static_cast<std::int64_t>(in.Int32())));
         case NrbfPrimitiveType::UInt32:
-        case NrbfPrimitiveType::Single:
-            return NrbfValue::Primitive(type, static_cast<std::uint32_t>(in.Int32()));
+        case NrbfPrimitiveType::Single: return NrbfValue::Primitive(type, static_cast<std::uint32_t>(in.Int32()));
         case NrbfPrimitiveType::Int64:
         case NrbfPrimitiveType::UInt64:
         case NrbfPrimitiveType::Double:
         case NrbfPrimitiveType::TimeSpan:
-        case NrbfPrimitiveType::DateTime:
-            return NrbfValue::Primitive(type, static_cast<std::uint64_t>(in.Int64()));
-        default:
-            throw NrbfFormatError("unsupported primitive type " + std::to_string(static_cast<int>(type)));
+        case NrbfPrimitiveType::DateTime: return NrbfValue::Primitive(type, static_cast<std::uint64_t>(in.Int64()));
+        default: throw NrbfFormatError("unsupported primitive type " + std::to_string(static_cast<int>(type)));
     }
 }
 

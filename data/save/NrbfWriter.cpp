@@ -72,18 +72,13 @@ std::int32_t NrbfWriter::LibraryId() {
 void NrbfWriter::MemberTypeInfo(const NrbfMemberInfo& member) {
     switch (member.binaryType) {
         case NrbfBinaryType::Primitive:
-        case NrbfBinaryType::PrimitiveArray:
-            out.Byte(static_cast<std::uint8_t>(member.primitiveType));
-            break;
-        case NrbfBinaryType::SystemClass:
-            out.LengthPrefixedString(member.typeName);
-            break;
+        case NrbfBinaryType::PrimitiveArray: out.Byte(static_cast<std::uint8_t>(member.primitiveType)); break;
+        case NrbfBinaryType::SystemClass: out.LengthPrefixedString(member.typeName); break;
         case NrbfBinaryType::Class:
             out.LengthPrefixedString(member.typeName);
             out.Int32(libraryId);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -67,22 +67,22 @@ const NrbfClassInfo& CurrencyAccount() {
 }
 
 const NrbfClassInfo& SportsCarInventory() {
-    static const NrbfClassInfo layout =
-        Layout("SportsCarInventory", {ListOf("allSportsCars", "SportsCarData"), Int("lastUnlockedSportsCarID"),
-                                      Int("lastRepairedSportsCarID")});
+    static const NrbfClassInfo layout = Layout(
+        "SportsCarInventory",
+        {ListOf("allSportsCars", "SportsCarData"), Int("lastUnlockedSportsCarID"), Int("lastRepairedSportsCarID")});
     return layout;
 }
 
 const NrbfClassInfo& SportsCarData() {
-    static const NrbfClassInfo layout = Layout(
-        "SportsCarData",
-        {Int("uid"), Text("name"), Text("rarity"), Int("collectionCountLimit"), Class("unlockCost", "Cost"),
-         Class("IncomePerVehicle", "Cost"), Primitive("raceDuration", NrbfPrimitiveType::TimeSpan),
-         ListOf("upgrades", "CarCollectionUpgrade"),
-         System("spawnWeightages", SaveTypeNames::ListOfSystemType(SaveTypeNames::kInt32)),
-         System("capturabilityWeightages", SaveTypeNames::ListOfSystemType(SaveTypeNames::kSingle)),
-         Class("status", "CarStatus"), Int("collectionCount"), Int("incomeEarned"), Int("currentLevel"),
-         Bool("doubleBonus"), Bool("raceMode"), Primitive("raceStartTime", NrbfPrimitiveType::DateTime)});
+    static const NrbfClassInfo layout =
+        Layout("SportsCarData",
+               {Int("uid"), Text("name"), Text("rarity"), Int("collectionCountLimit"), Class("unlockCost", "Cost"),
+                Class("IncomePerVehicle", "Cost"), Primitive("raceDuration", NrbfPrimitiveType::TimeSpan),
+                ListOf("upgrades", "CarCollectionUpgrade"),
+                System("spawnWeightages", SaveTypeNames::ListOfSystemType(SaveTypeNames::kInt32)),
+                System("capturabilityWeightages", SaveTypeNames::ListOfSystemType(SaveTypeNames::kSingle)),
+                Class("status", "CarStatus"), Int("collectionCount"), Int("incomeEarned"), Int("currentLevel"),
+                Bool("doubleBonus"), Bool("raceMode"), Primitive("raceStartTime", NrbfPrimitiveType::DateTime)});
     return layout;
 }
 
@@ -115,18 +115,18 @@ const NrbfClassInfo& ConsumablesManager() {
 }
 
 const NrbfClassInfo& MissionsManager() {
-    static const NrbfClassInfo layout =
-        Layout("MissionsManager", {ListOf("allMissions", "Mission"), ListOf("activeMissions", "Mission"),
-                                   Int("simultaneouslyActiveMissions")});
+    static const NrbfClassInfo layout = Layout(
+        "MissionsManager",
+        {ListOf("allMissions", "Mission"), ListOf("activeMissions", "Mission"), Int("simultaneouslyActiveMissions")});
     return layout;
 }
 
 const NrbfClassInfo& Mission() {
-    static const NrbfClassInfo layout = Layout(
-        "Mission", {Int("uid"), Class("trackedEvent", "MissionEvent"), Int("targetCount"), Int("attemptsLimit"),
-                    Class("skipCost", "Cost"), Text("title"), Text("descripttion"), Class("reward", "Cost"),
-                    Int("progressCounter"), Int("attemptsCounter"), Bool("isCompletedBySkip"),
-                    Class("status", "MissionStatus")});
+    static const NrbfClassInfo layout =
+        Layout("Mission", {Int("uid"), Class("trackedEvent", "MissionEvent"), Int("targetCount"), Int("attemptsLimit"),
+                           Class("skipCost", "Cost"), Text("title"), Text("descripttion"), Class("reward", "Cost"),
+                           Int("progressCounter"), Int("attemptsCounter"), Bool("isCompletedBySkip"),
+                           Class("status", "MissionStatus")});
     return layout;
 }
 
@@ -139,17 +139,17 @@ const NrbfClassInfo& MissionEvent() {
 NrbfClassInfo MissionEventData(bool idHasValue, bool valueHasValue) {
     const std::string plain(SaveTypeNames::kInt32);
     const std::string optional = SaveTypeNames::NullableInt32();
-    return Layout("MissionEventData", {Class("dataType", "MissionEventDataType"),
-                                       System("id", idHasValue ? plain : optional),
-                                       System("value", valueHasValue ? plain : optional)});
+    return Layout("MissionEventData",
+                  {Class("dataType", "MissionEventDataType"), System("id", idHasValue ? plain : optional),
+                   System("value", valueHasValue ? plain : optional)});
 }
 
 const NrbfClassInfo& StatsManager() {
-    static const NrbfClassInfo layout = Layout(
-        "StatsManager", {Int("scoreMultiplier"), Int("localHighscore"), Int("totalDistanceCovered"),
-                         Int("totalAppLaunches"), Int("totalEndlessRunsStarted"), Int("totalEndlessRunsEnded"),
-                         Float("averageEndlessRunDuration"), Int("totalRacesStarted"), Int("totalRacesEnded"),
-                         Int("totalInAppPurchases"), Int("totalAdsViewed")});
+    static const NrbfClassInfo layout =
+        Layout("StatsManager",
+               {Int("scoreMultiplier"), Int("localHighscore"), Int("totalDistanceCovered"), Int("totalAppLaunches"),
+                Int("totalEndlessRunsStarted"), Int("totalEndlessRunsEnded"), Float("averageEndlessRunDuration"),
+                Int("totalRacesStarted"), Int("totalRacesEnded"), Int("totalInAppPurchases"), Int("totalAdsViewed")});
     return layout;
 }
 

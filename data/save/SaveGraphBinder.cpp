@@ -108,8 +108,8 @@ std::optional<std::int32_t> SaveGraphBinder::OptionalInt(const NrbfObject& objec
     throw NrbfFormatError("member " + Where(object, memberName) + " is not an optional integer");
 }
 
-std::int32_t SaveGraphBinder::Enum(const NrbfObject& object, const std::string& memberName,
-                                   const std::string& enumName, std::int32_t count) const {
+std::int32_t SaveGraphBinder::Enum(const NrbfObject& object, const std::string& memberName, const std::string& enumName,
+                                   std::int32_t count) const {
     const NrbfObject& value = ObjectOf(Member(object, memberName), enumName);
     const std::int32_t number = Int(value, "value__");
     if (number < 0 || number >= count) {

@@ -56,9 +56,8 @@ public:
 
     // The game object made for a value of the named class: null for a null
     // value, the one already made for that id, or a new one from `make`.
-    template <class T>
-    std::shared_ptr<T> Made(const NrbfValue& value, const std::string& className,
-                            const std::function<std::shared_ptr<T>(const NrbfObject&)>& make) {
+    template <class T> std::shared_ptr<T> Made(const NrbfValue& value, const std::string& className,
+                                               const std::function<std::shared_ptr<T>(const NrbfObject&)>& make) {
         if (value.IsNull()) return nullptr;
         const NrbfObject& object = ObjectOf(value, className);
         const auto it = made.find(object.id);

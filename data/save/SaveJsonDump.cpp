@@ -18,12 +18,9 @@ public:
     Json Value(const NrbfValue& value, int depth) {
         if (++nodes > SaveJsonDump::kMaxNodes) throw NrbfFormatError("graph too large to print");
         switch (value.kind) {
-            case NrbfValueKind::Null:
-                return nullptr;
-            case NrbfValueKind::Primitive:
-                return Primitive(value);
-            case NrbfValueKind::Reference:
-                break;
+            case NrbfValueKind::Null: return nullptr;
+            case NrbfValueKind::Primitive: return Primitive(value);
+            case NrbfValueKind::Reference: break;
         }
         const std::int32_t id = value.ReferenceId();
         if (const NrbfString* text = document.FindString(id)) return text->text;
@@ -43,18 +40,15 @@ private:
     static Json Primitive(const NrbfValue& value) {
         const std::uint64_t bits = value.bits;
         switch (value.primitiveType) {
-            case NrbfPrimitiveType::Boolean:
-                return bits != 0;
+            case NrbfPrimitiveType::Boolean: return bits != 0;
             case NrbfPrimitiveType::Single:
                 return engine::ShortestFloatAsDouble(std::bit_cast<float>(static_cast<std::uint32_t>(bits)));
-            case NrbfPrimitiveType::Double:
-                return std::bit_cast<double>(bits);
+            case NrbfPrimitiveType::Double: return std::bit_cast<double>(bits);
             case NrbfPrimitiveType::Byte:
             case NrbfPrimitiveType::UInt16:
             case NrbfPrimitiveType::UInt32:
             case NrbfPrimitiveType::UInt64:
-            case NrbfPrimitiveType::Char:
-                return bits;
+            case NrbfPrimitiveType::Char: return bits;
             case NrbfPrimitiveType::DateTime:
                 return Json{{"ticks", static_cast<std::int64_t>(bits & ((1ULL << 62) - 1))},
                             {"kind", static_cast<int>(bits >> 62)}};

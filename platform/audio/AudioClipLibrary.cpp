@@ -39,7 +39,9 @@ std::shared_ptr<const AudioClip> AudioClipLibrary::Find(const std::string& name)
     return shared;
 }
 
-void AudioClipLibrary::Register(const AudioClip& clip) { Clips()[clip.name()] = std::make_shared<const AudioClip>(clip); }
+void AudioClipLibrary::Register(const AudioClip& clip) {
+    Clips()[clip.name()] = std::make_shared<const AudioClip>(clip);
+}
 
 void AudioClipLibrary::Clear() {
     Clips().clear();

@@ -38,9 +38,7 @@ void AudioSource::Stop() {
     position_ = 0;
 }
 
-bool AudioSource::isPlaying() const {
-    return state_ == State::Playing && playing_ && playing_->name() == clip;
-}
+bool AudioSource::isPlaying() const { return state_ == State::Playing && playing_ && playing_->name() == clip; }
 
 void AudioSource::Advance(double realSeconds) {
     switch (state_) {

@@ -9,7 +9,9 @@ namespace engine {
 namespace {
 constexpr double kTwoPi = 2.0 * 3.14159265358979323846;
 
-std::size_t Count(float seconds) { return static_cast<std::size_t>(std::max(0.0f, seconds) * ToneGenerator::kSampleRate); }
+std::size_t Count(float seconds) {
+    return static_cast<std::size_t>(std::max(0.0f, seconds) * ToneGenerator::kSampleRate);
+}
 
 // Writes a sine of the phase increments produced by `frequencyAt(t)`.
 template <class F> std::vector<float> Oscillate(float seconds, float volume, F frequencyAt) {

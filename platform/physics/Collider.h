@@ -36,7 +36,7 @@ private:
     friend class PhysicsWorld;
     std::uint32_t physicsId_ = 0;  // assigned by the world on first registration
     bool registered_ = false;
-    bool hasLastCentre_ = false;   // the centre tested at the world's last step
+    bool hasLastCentre_ = false;  // the centre tested at the world's last step
     Vector3 lastCentre_;
 };
 

@@ -14,11 +14,11 @@ class SceneObject;
 class Transform;
 
 struct Collision {
-    Collider* collider = nullptr;       // the other collider
-    SceneObject* sceneObject = nullptr; // the other collider's object
-    Transform* transform = nullptr;     // the other collider's transform
-    Rigidbody* rigidbody = nullptr;     // the body the other collider belongs to; null when none
-    std::vector<Vector3> contactPoints; // world space; never empty
+    Collider* collider = nullptr;        // the other collider
+    SceneObject* sceneObject = nullptr;  // the other collider's object
+    Transform* transform = nullptr;      // the other collider's transform
+    Rigidbody* rigidbody = nullptr;      // the body the other collider belongs to; null when none
+    std::vector<Vector3> contactPoints;  // world space; never empty
 
     Vector3 MeanContactPoint() const {
         Vector3 sum;

@@ -27,7 +27,8 @@ void AddDistinct(std::vector<Vector3>& points, const Vector3& p) {
 }  // namespace
 
 OrientedBox::OrientedBox(const Vector3& c, const Quaternion& rotation, const Vector3& half)
-    : centre(c), axes{rotation * Vector3::Right(), rotation * Vector3::Up(), rotation * Vector3::Forward()},
+    : centre(c),
+      axes{rotation * Vector3::Right(), rotation * Vector3::Up(), rotation * Vector3::Forward()},
       halfExtents{std::fabs(half.x), std::fabs(half.y), std::fabs(half.z)} {}
 
 OrientedBox OrientedBox::MovedBy(const Vector3& delta) const {
@@ -37,7 +38,8 @@ OrientedBox OrientedBox::MovedBy(const Vector3& delta) const {
 }
 
 float OrientedBox::ProjectedRadius(const Vector3& axis) const {
-    return halfExtents.x * std::fabs(Vector3::Dot(axes[0], axis)) + halfExtents.y * std::fabs(Vector3::Dot(axes[1], axis)) +
+    return halfExtents.x * std::fabs(Vector3::Dot(axes[0], axis)) +
+           halfExtents.y * std::fabs(Vector3::Dot(axes[1], axis)) +
            halfExtents.z * std::fabs(Vector3::Dot(axes[2], axis));
 }
 
@@ -97,13 +99,15 @@ OrientedBox::Span OrientedBox::SweptOverlap(const OrientedBox& a, const Vector3&
     for (std::size_t i = 0; i < count; ++i) {
         const Vector3& axis = candidates[i];
         float reach = a.ProjectedRadius(axis) + b.ProjectedRadius(axis) + tolerance;
-        if (!NarrowSpan(Vector3::Dot(offset, axis), Vector3::Dot(drift, axis), reach, span.enter, span.exit)) return span;
+        if (!NarrowSpan(Vector3::Dot(offset, axis), Vector3::Dot(drift, axis), reach, span.enter, span.exit))
+            return span;
     }
     span.hit = span.enter <= span.exit;
     return span;
 }
 
-void OrientedBox::ClipEdges(const OrientedBox& edges, const OrientedBox& box, float tolerance, std::vector<Vector3>& out) {
+void OrientedBox::ClipEdges(const OrientedBox& edges, const OrientedBox& box, float tolerance,
+                            std::vector<Vector3>& out) {
     std::array<Vector3, 8> corners = edges.Corners();
     for (int i = 0; i < 8; ++i) {
         for (int bit = 1; bit <= 4; bit <<= 1) {

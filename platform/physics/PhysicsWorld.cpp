@@ -145,8 +145,10 @@ std::vector<PhysicsWorld::Entry> PhysicsWorld::CollectEntries() {
         Vector3 reach = now.AxisAlignedHalfExtents();
         Vector3 end = now.centre;
         Vector3 begin = e.start.centre;
-        e.low = {std::min(begin.x, end.x) - reach.x, std::min(begin.y, end.y) - reach.y, std::min(begin.z, end.z) - reach.z};
-        e.high = {std::max(begin.x, end.x) + reach.x, std::max(begin.y, end.y) + reach.y, std::max(begin.z, end.z) + reach.z};
+        e.low = {std::min(begin.x, end.x) - reach.x, std::min(begin.y, end.y) - reach.y,
+                 std::min(begin.z, end.z) - reach.z};
+        e.high = {std::max(begin.x, end.x) + reach.x, std::max(begin.y, end.y) + reach.y,
+                  std::max(begin.z, end.z) + reach.z};
         entries.push_back(std::move(e));
     }
     return entries;
@@ -183,9 +185,9 @@ void PhysicsWorld::TestPair(const Entry& a, const Entry& b, std::unordered_map<s
     e.entering = known == pairs_.end() || known->second.trigger != e.trigger;
     // A new pair counts when the two met anywhere along their motion; a
     // touching pair stays only while they still touch where they are now.
-    OrientedBox::Span span = e.entering
-        ? OrientedBox::SweptOverlap(a.start, a.move, b.start, b.move, kTouchTolerance)
-        : OrientedBox::SweptOverlap(a.start.MovedBy(a.move), {}, b.start.MovedBy(b.move), {}, kTouchTolerance);
+    OrientedBox::Span span = e.entering ? OrientedBox::SweptOverlap(a.start, a.move, b.start, b.move, kTouchTolerance)
+                                        : OrientedBox::SweptOverlap(a.start.MovedBy(a.move), {},
+                                                                    b.start.MovedBy(b.move), {}, kTouchTolerance);
     if (!span.hit) return;
     e.a = a.ref;
     e.b = b.ref;
@@ -193,7 +195,8 @@ void PhysicsWorld::TestPair(const Entry& a, const Entry& b, std::unordered_map<s
         // Where they still overlap now, the points are taken now; a pair that
         // met and parted within the step is taken halfway through its overlap.
         float t = span.exit >= 1.0f ? 1.0f : (span.enter + span.exit) * 0.5f;
-        e.points = OrientedBox::ContactPoints(a.start.MovedBy(a.move * t), b.start.MovedBy(b.move * t), kTouchTolerance);
+        e.points =
+            OrientedBox::ContactPoints(a.start.MovedBy(a.move * t), b.start.MovedBy(b.move * t), kTouchTolerance);
     }
     touching[e.key] = Pair{a.ref, b.ref, e.trigger};
     events.push_back(std::move(e));

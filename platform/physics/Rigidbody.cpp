@@ -41,7 +41,8 @@ void Rigidbody::Integrate(float step, const Vector3& gravity, std::optional<floa
     }
     if (!(to == from)) t.SetPosition(to);
     float rate = angularVelocity.Magnitude();
-    if (rate > 1e-6f) t.SetRotation(Quaternion::AngleAxis(rate * step * Mathf::Rad2Deg, angularVelocity / rate) * t.rotation());
+    if (rate > 1e-6f)
+        t.SetRotation(Quaternion::AngleAxis(rate * step * Mathf::Rad2Deg, angularVelocity / rate) * t.rotation());
 }
 
 }  // namespace engine

@@ -9,7 +9,7 @@ struct MotionBlurSettings {
     bool enabled = false;
     float shutterAngle = 270.0f;  // degrees
     int sampleCount = 10;
-    float frameBlending = 0.0f;   // 0..1
+    float frameBlending = 0.0f;  // 0..1
 };
 
 class PostProcessProfile : public Component {

@@ -66,7 +66,9 @@ SceneObject* FromLive(SceneObject* original, Transform* parent, const Placement&
 }
 }  // namespace
 
-SceneObject* Instantiate(const TemplateRef& original, Transform* parent) { return FromTemplate(original.name, parent, {}); }
+SceneObject* Instantiate(const TemplateRef& original, Transform* parent) {
+    return FromTemplate(original.name, parent, {});
+}
 
 SceneObject* Instantiate(const TemplateRef& original, const Vector3& position, const Quaternion& rotation,
                          Transform* parent) {

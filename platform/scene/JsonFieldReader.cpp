@@ -178,7 +178,8 @@ void JsonFieldReader::Field(const char* name, std::vector<std::string>& value) {
     ReadList(name, value, ReadString);
     if (IsHandlerField(name))
         for (const std::string& h : value)
-            if (!h.empty() && !ComponentRegistry::HasHandler(h)) throw SceneError(where_, "unknown handler '" + h + "'");
+            if (!h.empty() && !ComponentRegistry::HasHandler(h))
+                throw SceneError(where_, "unknown handler '" + h + "'");
 }
 void JsonFieldReader::Field(const char* name, std::vector<Vector3>& value) { ReadList(name, value, ReadVector3); }
 void JsonFieldReader::Field(const char* name, std::vector<Color>& value) { ReadList(name, value, ReadColor); }
@@ -190,7 +191,8 @@ void JsonFieldReader::RefList(const char* name, const std::function<Resizer>& re
     std::string where = Where(name);
     if (!j->is_array()) Expected(where, "a list of object paths", *j);
     std::vector<ObjectRefBase*> elements = resize(j->size());
-    for (std::size_t i = 0; i < elements.size(); ++i) RecordRef(*elements[i], (*j)[i], where + "[" + std::to_string(i) + "]");
+    for (std::size_t i = 0; i < elements.size(); ++i)
+        RecordRef(*elements[i], (*j)[i], where + "[" + std::to_string(i) + "]");
 }
 
 void JsonFieldReader::RecordRef(ObjectRefBase& ref, const json& j, const std::string& where) {

@@ -14,8 +14,8 @@ namespace engine {
 using nlohmann::json;
 
 namespace {
-const std::set<std::string> kObjectKeys = {"name",  "template", "active", "layer",    "tag",        "position",
-                                           "rotation", "scale", "rect",   "components", "children", "overrides"};
+const std::set<std::string> kObjectKeys = {"name",     "template", "active", "layer",      "tag",      "position",
+                                           "rotation", "scale",    "rect",   "components", "children", "overrides"};
 const std::set<std::string> kComponentKeys = {"component", "enabled"};
 
 std::string Join(const std::string& file, const std::string& path) { return path.empty() ? file : file + ": " + path; }
@@ -58,7 +58,8 @@ SceneObject* ObjectBuilder::BuildTemplate(const std::string& name, Transform* pa
 SceneObject* ObjectBuilder::BuildObject(const json& description, Transform* parent, FileContext& context,
                                         const std::string& parentPath) {
     std::string where = Join(context.file, parentPath);
-    if (!description.is_object()) throw SceneError(where, "an object description must be a JSON object, found " + description.dump());
+    if (!description.is_object())
+        throw SceneError(where, "an object description must be a JSON object, found " + description.dump());
     std::string name = context.root ? "" : context.defaultName;
     if (description.contains("name")) {
         const json& n = Member(description, "name");
@@ -104,7 +105,8 @@ void ObjectBuilder::ApplyKeys(SceneObject& object, const json& description, cons
     }
     if (description.contains("layer")) {
         const json& l = Member(description, "layer");
-        RequireKind(l.is_number_integer() && l.get<int>() >= 0 && l.get<int>() < 32, where, "layer", "a whole number 0 to 31", l);
+        RequireKind(l.is_number_integer() && l.get<int>() >= 0 && l.get<int>() < 32, where, "layer",
+                    "a whole number 0 to 31", l);
         object.SetLayer(l.get<int>());
     }
     if (description.contains("tag")) {
@@ -113,7 +115,8 @@ void ObjectBuilder::ApplyKeys(SceneObject& object, const json& description, cons
         object.tag = t.get<std::string>();
     }
     ApplyTransform(object, description, context, where);
-    if (description.contains("components")) ApplyComponents(object, Member(description, "components"), context, where, fromTemplate);
+    if (description.contains("components"))
+        ApplyComponents(object, Member(description, "components"), context, where, fromTemplate);
     if (description.contains("children")) {
         const json& children = Member(description, "children");
         RequireKind(children.is_array(), where, "children", "a list of objects", children);
@@ -135,7 +138,8 @@ void ObjectBuilder::ApplyTransform(SceneObject& object, const json& description,
     if (description.contains("rect")) {
         const json& rect = Member(description, "rect");
         RequireKind(rect.is_object(), where, "rect", "an object of rect transform fields", rect);
-        if (!TransformFactory::IsRect(t)) throw SceneError(where, "'rect' given for an object without a rect transform");
+        if (!TransformFactory::IsRect(t))
+            throw SceneError(where, "'rect' given for an object without a rect transform");
         ReadFields(t, rect, where + ": rect", context.root, {});
     }
 }
@@ -146,7 +150,8 @@ void ObjectBuilder::ApplyComponents(SceneObject& object, const json& list, const
     std::map<std::string, int> seen;  // per type name: how many entries matched so far
     for (const json& entry : list) {
         if (!entry.is_object() || !entry.contains("component") || !entry["component"].is_string())
-            throw SceneError(where, "a component must be an object naming its \"component\" type, found " + entry.dump());
+            throw SceneError(where,
+                             "a component must be an object naming its \"component\" type, found " + entry.dump());
         std::string type = entry["component"].get<std::string>();
         std::string componentWhere = where + ": " + type;
         Component* target = nullptr;

@@ -45,8 +45,8 @@ private:
                          const std::string& where, bool merge);
     void ApplyOverrides(SceneObject& object, const nlohmann::json& overrides, const FileContext& context,
                         const std::string& path);
-    void ReadFields(Component& component, const nlohmann::json& values, const std::string& where,
-                    SceneObject* fileRoot, const std::set<std::string>& reserved);
+    void ReadFields(Component& component, const nlohmann::json& values, const std::string& where, SceneObject* fileRoot,
+                    const std::set<std::string>& reserved);
     SceneObject* ResolvePath(const std::string& path, SceneObject* fileRoot) const;
 
     std::vector<JsonFieldReader::PendingRef> pendingRefs_;

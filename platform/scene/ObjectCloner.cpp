@@ -39,7 +39,8 @@ SceneObject* ObjectCloner::CopyTree(SceneObject& source, Transform* parent) {
     }
     // A copy placed inside its own source is not copied again.
     for (Transform* child : children)
-        if (!child->sceneObject().IsDestroyed() && !made_.count(&child->sceneObject())) CopyTree(child->sceneObject(), &to);
+        if (!child->sceneObject().IsDestroyed() && !made_.count(&child->sceneObject()))
+            CopyTree(child->sceneObject(), &to);
     return copy;
 }
 

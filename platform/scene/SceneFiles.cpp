@@ -67,7 +67,8 @@ std::vector<std::string> SceneFiles::RegisterAll() {
     std::error_code ec;
     std::filesystem::path dir = std::filesystem::path(TextResources::Root()) / "scenes";
     for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            names.push_back(entry.path().stem().string());
     std::sort(names.begin(), names.end());
     for (const std::string& name : names) Register(name);
     return names;

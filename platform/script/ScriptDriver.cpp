@@ -45,7 +45,9 @@ ScriptDriver::ScriptDriver(std::ostream& out) : out_(out) {
         {"drag", {&ScriptDriver::Drag, "drag DX DY [STEPS]"}},
         {"back", {&ScriptDriver::Back, "back"}},
         {"print", {&ScriptDriver::Print, "print text|active|fill PATH"}},
-        {"expect", {&ScriptDriver::Expect, "expect text PATH TEXT | expect active PATH true|false | expect fill PATH VALUE [TOLERANCE]"}},
+        {"expect",
+         {&ScriptDriver::Expect,
+          "expect text PATH TEXT | expect active PATH true|false | expect fill PATH VALUE [TOLERANCE]"}},
     };
 }
 
@@ -208,7 +210,8 @@ std::string ScriptDriver::Expect(const Words& w) {
     bool ok = false;
     if (what == "fill") {
         float wanted = 0, tolerance = 0.001f;
-        if (w.size() > 5 || !ParseFloat(w[3], wanted) || (w.size() == 5 && !ParseFloat(w[4], tolerance))) return "usage";
+        if (w.size() > 5 || !ParseFloat(w[3], wanted) || (w.size() == 5 && !ParseFloat(w[4], tolerance)))
+            return "usage";
         ok = std::fabs(number - wanted) <= tolerance;
     } else {
         if (w.size() != 4) return "usage";

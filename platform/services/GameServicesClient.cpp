@@ -16,7 +16,8 @@ bool GameServicesClient::IsSignedIn() { return signedIn; }
 
 std::string GameServicesClient::ScoresFilePath() { return PersistentData::Path() + "/leaderboard-scores.jsonl"; }
 
-void GameServicesClient::SubmitScore(const std::string& leaderboardId, std::int64_t score, const std::string& scoreTag) {
+void GameServicesClient::SubmitScore(const std::string& leaderboardId, std::int64_t score,
+                                     const std::string& scoreTag) {
     nlohmann::ordered_json line;
     line["leaderboard"] = leaderboardId;
     line["score"] = score;

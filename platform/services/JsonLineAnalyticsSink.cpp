@@ -44,7 +44,8 @@ JsonLineAnalyticsSink::JsonLineAnalyticsSink(std::string fileName) : fileName(st
 
 std::string JsonLineAnalyticsSink::FilePath() const { return PersistentData::Path() + "/" + fileName; }
 
-nlohmann::ordered_json JsonLineAnalyticsSink::ToJson(const std::string& eventName, const AnalyticsParameters& parameters) {
+nlohmann::ordered_json JsonLineAnalyticsSink::ToJson(const std::string& eventName,
+                                                     const AnalyticsParameters& parameters) {
     nlohmann::ordered_json line;
     line["event"] = eventName;
     line["params"] = nlohmann::ordered_json::array();

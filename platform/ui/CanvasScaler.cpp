@@ -13,13 +13,13 @@ float CanvasScaler::ComputeScaleFactor(float w, float h) const {
         w > 0 && h > 0) {
         float rx = w / referenceResolution.x, ry = h / referenceResolution.y;
         switch (screenMatchMode) {
-        case ScreenMatchMode::MatchWidthOrHeight: {
-            float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-            scale = std::pow(2.0f, std::log2(rx) * (1 - m) + std::log2(ry) * m);
-            break;
-        }
-        case ScreenMatchMode::Expand: scale = std::min(rx, ry); break;
-        case ScreenMatchMode::Shrink: scale = std::max(rx, ry); break;
+            case ScreenMatchMode::MatchWidthOrHeight: {
+                float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+                scale = std::pow(2.0f, std::log2(rx) * (1 - m) + std::log2(ry) * m);
+                break;
+            }
+            case ScreenMatchMode::Expand: scale = std::min(rx, ry); break;
+            case ScreenMatchMode::Shrink: scale = std::max(rx, ry); break;
         }
     }
     return (std::isfinite(scale) && scale > 1e-4f) ? scale : 1.0f;

@@ -21,18 +21,18 @@ void GridLayoutGroup::CellCounts(int n, int& columns, int& rows) const {
         return std::max(1, static_cast<int>(std::floor((available + space + 0.001f) / step)));
     };
     switch (constraint) {
-    case Constraint::FixedColumnCount:
-        columns = count;
-        rows = CeilDiv(n, columns);
-        break;
-    case Constraint::FixedRowCount:
-        rows = count;
-        columns = CeilDiv(n, rows);
-        break;
-    case Constraint::Flexible:
-        columns = fit(r.width - static_cast<float>(paddingLeft + paddingRight), cellSize.x, spacing.x);
-        rows = fit(r.height - static_cast<float>(paddingTop + paddingBottom), cellSize.y, spacing.y);
-        break;
+        case Constraint::FixedColumnCount:
+            columns = count;
+            rows = CeilDiv(n, columns);
+            break;
+        case Constraint::FixedRowCount:
+            rows = count;
+            columns = CeilDiv(n, rows);
+            break;
+        case Constraint::Flexible:
+            columns = fit(r.width - static_cast<float>(paddingLeft + paddingRight), cellSize.x, spacing.x);
+            rows = fit(r.height - static_cast<float>(paddingTop + paddingBottom), cellSize.y, spacing.y);
+            break;
     }
     columns = std::max(1, columns);
     rows = std::max(1, rows);

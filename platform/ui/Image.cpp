@@ -13,15 +13,16 @@ Rect Image::FilledPart(const Rect& full) const {
     if (type != Type::Filled) return full;
     const float f = fillAmount_;
     switch (fillMethod) {
-    case FillMethod::Horizontal: {
-        float w = full.width * f;
-        return fillOrigin == 1 ? Rect{full.xMax() - w, full.y, w, full.height} : Rect{full.x, full.y, w, full.height};
-    }
-    case FillMethod::Vertical: {
-        float h = full.height * f;  // origin 0 is the bottom, the larger screen y
-        return fillOrigin == 1 ? Rect{full.x, full.y, full.width, h} : Rect{full.x, full.yMax() - h, full.width, h};
-    }
-    default: return full;
+        case FillMethod::Horizontal: {
+            float w = full.width * f;
+            return fillOrigin == 1 ? Rect{full.xMax() - w, full.y, w, full.height}
+                                   : Rect{full.x, full.y, w, full.height};
+        }
+        case FillMethod::Vertical: {
+            float h = full.height * f;  // origin 0 is the bottom, the larger screen y
+            return fillOrigin == 1 ? Rect{full.x, full.y, full.width, h} : Rect{full.x, full.yMax() - h, full.width, h};
+        }
+        default: return full;
     }
 }
 

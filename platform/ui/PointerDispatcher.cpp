@@ -35,9 +35,9 @@ void SendDrag(SceneObject* object, DragEvent kind, const PointerEventData& data)
         if (!c || !c->IsLive()) continue;
         auto* h = dynamic_cast<DragHandler*>(c);
         switch (kind) {
-        case DragEvent::Begin: h->OnBeginDrag(data); break;
-        case DragEvent::Drag: h->OnDrag(data); break;
-        case DragEvent::End: h->OnEndDrag(data); break;
+            case DragEvent::Begin: h->OnBeginDrag(data); break;
+            case DragEvent::Drag: h->OnDrag(data); break;
+            case DragEvent::End: h->OnEndDrag(data); break;
         }
     }
 }
@@ -48,9 +48,9 @@ void PointerDispatcher::ProcessFrame(const std::vector<Input::PointerEvent>& eve
     UiSystem::UpdateLayout();
     for (const Input::PointerEvent& e : events) {
         switch (e.kind) {
-        case Input::PointerEvent::Kind::Down: PointerDown(e.position); break;
-        case Input::PointerEvent::Kind::Move: PointerMove(e.position); break;
-        case Input::PointerEvent::Kind::Up: PointerUp(e.position); break;
+            case Input::PointerEvent::Kind::Down: PointerDown(e.position); break;
+            case Input::PointerEvent::Kind::Move: PointerMove(e.position); break;
+            case Input::PointerEvent::Kind::Up: PointerUp(e.position); break;
         }
     }
 }

@@ -21,7 +21,9 @@ struct Rect {
     constexpr Vector2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
     constexpr Vector2 size() const { return {width, height}; }
     constexpr bool Empty() const { return width <= 0 || height <= 0; }
-    constexpr bool Contains(const Vector2& p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+    constexpr bool Contains(const Vector2& p) const {
+        return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
+    }
 
     static constexpr Rect MinMax(float x0, float y0, float x1, float y1) { return {x0, y0, x1 - x0, y1 - y0}; }
     // The overlap of two rectangles; empty (zero size) when they do not meet.
@@ -31,7 +33,9 @@ struct Rect {
         if (x1 <= x0 || y1 <= y0) return {x0, y0, 0, 0};
         return MinMax(x0, y0, x1, y1);
     }
-    constexpr bool operator==(const Rect& o) const { return x == o.x && y == o.y && width == o.width && height == o.height; }
+    constexpr bool operator==(const Rect& o) const {
+        return x == o.x && y == o.y && width == o.width && height == o.height;
+    }
 };
 
 }  // namespace engine

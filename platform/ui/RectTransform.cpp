@@ -72,10 +72,11 @@ void RectTransform::SetAnchorMax(const Vector2& v) {
     if (!(v == anchorMax_)) ChangeRect([&] { anchorMax_ = v; });
 }
 void RectTransform::SetAnchors(const Vector2& min, const Vector2& max) {
-    if (!(min == anchorMin_ && max == anchorMax_)) ChangeRect([&] {
-        anchorMin_ = min;
-        anchorMax_ = max;
-    });
+    if (!(min == anchorMin_ && max == anchorMax_))
+        ChangeRect([&] {
+            anchorMin_ = min;
+            anchorMax_ = max;
+        });
 }
 void RectTransform::SetPivot(const Vector2& v) {
     if (!(v == pivot_)) ChangeRect([&] { pivot_ = v; });

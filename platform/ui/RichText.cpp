@@ -19,8 +19,8 @@ bool ParseHexColor(const std::string& hex, Color& out) {
 
 bool ParseColor(const std::string& value, Color& out) {
     static const std::map<std::string, Color> names = {
-        {"white", Color::White()}, {"black", Color::Black()},      {"red", Color::Red()},
-        {"green", Color::Green()}, {"blue", Color(0, 0, 1, 1)},    {"yellow", Color::Yellow()},
+        {"white", Color::White()},           {"black", Color::Black()},   {"red", Color::Red()},
+        {"green", Color::Green()},           {"blue", Color(0, 0, 1, 1)}, {"yellow", Color::Yellow()},
         {"grey", Color(0.5f, 0.5f, 0.5f, 1)}};
     auto it = names.find(value);
     if (it != names.end()) {

@@ -12,10 +12,10 @@
 namespace engine {
 
 struct TextRun {
-    std::string text;     // empty for an icon
-    int sprite = -1;      // icon index, or -1
+    std::string text;  // empty for an icon
+    int sprite = -1;   // icon index, or -1
     bool hasColor = false;
-    Color color;          // when hasColor; otherwise the widget's colour
+    Color color;  // when hasColor; otherwise the widget's colour
     bool bold = false;
     bool italic = false;
 };

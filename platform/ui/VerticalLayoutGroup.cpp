@@ -31,7 +31,8 @@ Vector2 VerticalLayoutGroup::PreferredSize() const {
         height += r.height;
     }
     if (!children.empty()) height += spacing * static_cast<float>(children.size() - 1);
-    return {width + static_cast<float>(paddingLeft + paddingRight), height + static_cast<float>(paddingTop + paddingBottom)};
+    return {width + static_cast<float>(paddingLeft + paddingRight),
+            height + static_cast<float>(paddingTop + paddingBottom)};
 }
 
 void VerticalLayoutGroup::VisitFields(FieldVisitor& v) {

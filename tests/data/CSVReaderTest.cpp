@@ -29,20 +29,17 @@ TEST_P(SplitLine, GivesTheGridCellsOfOneLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, SplitLine,
-    ::testing::Values(
-        LineCase{"QuotedComma", "a,\"b,c\",d", {"a", "b,c", "d"}},
-        LineCase{"QuotedQuotePair", "\"say \"\"hi\"\"\",x", {"say \"hi\"", "x"}},
-        LineCase{"EmptyMiddle", "a,,b", {"a", "", "b"}},
-        LineCase{"EmptyFirst", ",a", {"", "a"}},
-        LineCase{"TrailingCommaAddsNothing", "a,b,", {"a", "b"}},
-        LineCase{"CarriageReturnAddsEmptyField", "a,b\r", {"a", "b", ""}},
-        LineCase{"EmptyQuotedIsOneQuote", "\"\",x", {"\"", "x"}},
-        LineCase{"PairUndoneInUnquoted", "x\"\"y", {"x\"y"}},
-        LineCase{"QuoteInsideUnquotedIsPlain", "ab\"c,d", {"ab\"c", "d"}},
-        LineCase{"UnclosedQuoteIsUnquoted", "\"ab,c", {"\"ab", "c"}},
-        LineCase{"TextAfterClosingQuoteIsNextField", "\"ab\"cd,e", {"ab", "cd", "e"}},
-        LineCase{"QuotedEndingInPairBacksOff", "\"a\"\"", {"a", "\""}},
-        LineCase{"EmptyLine", "", {}}),
+    ::testing::Values(LineCase{"QuotedComma", "a,\"b,c\",d", {"a", "b,c", "d"}},
+                      LineCase{"QuotedQuotePair", "\"say \"\"hi\"\"\",x", {"say \"hi\"", "x"}},
+                      LineCase{"EmptyMiddle", "a,,b", {"a", "", "b"}}, LineCase{"EmptyFirst", ",a", {"", "a"}},
+                      LineCase{"TrailingCommaAddsNothing", "a,b,", {"a", "b"}},
+                      LineCase{"CarriageReturnAddsEmptyField", "a,b\r", {"a", "b", ""}},
+                      LineCase{"EmptyQuotedIsOneQuote", "\"\",x", {"\"", "x"}},
+                      LineCase{"PairUndoneInUnquoted", "x\"\"y", {"x\"y"}},
+                      LineCase{"QuoteInsideUnquotedIsPlain", "ab\"c,d", {"ab\"c", "d"}},
+                      LineCase{"UnclosedQuoteIsUnquoted", "\"ab,c", {"\"ab", "c"}},
+                      LineCase{"TextAfterClosingQuoteIsNextField", "\"ab\"cd,e", {"ab", "cd", "e"}},
+                      LineCase{"QuotedEndingInPairBacksOff", "\"a\"\"", {"a", "\""}}, LineCase{"EmptyLine", "", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SplitGrid, CutsAtLineFeedsAndLeavesSpareCellsAbsent) {

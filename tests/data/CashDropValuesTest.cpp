@@ -44,16 +44,15 @@ TEST_P(CashBands, LastLineReachedGivesTheValues) {
     if (c.band < 0) {
         EXPECT_EQ(odds.x + odds.y + odds.z, 0.0f) << "no mystery boxes below the first line";
     } else {
-        EXPECT_FLOAT_EQ(odds.x, 60);                                   // common
-        EXPECT_FLOAT_EQ(odds.y, 30);                                   // epic
+        EXPECT_FLOAT_EQ(odds.x, 60);                                  // common
+        EXPECT_FLOAT_EQ(odds.y, 30);                                  // epic
         EXPECT_FLOAT_EQ(odds.z, 10.0f + static_cast<float>(c.band));  // rare
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, CashBands,
-                         ::testing::Values(BandCase{50, -1}, BandCase{100, 0}, BandCase{999.9f, 0},
-                                           BandCase{1000, 1}, BandCase{2499, 1}, BandCase{10000, 2},
-                                           BandCase{-5, -1}));
+                         ::testing::Values(BandCase{50, -1}, BandCase{100, 0}, BandCase{999.9f, 0}, BandCase{1000, 1},
+                                           BandCase{2499, 1}, BandCase{10000, 2}, BandCase{-5, -1}));
 
 TEST(CashDropValues, TableWithoutLinesGivesNothing) {
     const CashDropValues empty;

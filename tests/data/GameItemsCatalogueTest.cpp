@@ -40,9 +40,9 @@ TEST_F(GameItemsCatalogueTest, LoadsAllTablesOnceAndHandsOutTheSameRecords) {
 }
 
 TEST_F(GameItemsCatalogueTest, BrokenTablesLeaveEmptyListsAndACashTableWithoutLines) {
-    for (const char* path : {"CSVs/CarCollections", "CSVs/ClothingTops", "CSVs/ClothingBottoms",
-                             "CSVs/ClothingAccessories", "CSVs/ClothingFootwear", "CSVs/MissionsData",
-                             "CSVs/CashDrops"}) {
+    for (const char* path :
+         {"CSVs/CarCollections", "CSVs/ClothingTops", "CSVs/ClothingBottoms", "CSVs/ClothingAccessories",
+          "CSVs/ClothingFootwear", "CSVs/MissionsData", "CSVs/CashDrops"}) {
         SetTable(path, "nothing,useful");
     }
     EXPECT_TRUE(GameItemsCatalogue::SportsCars().empty());

@@ -43,16 +43,14 @@ TEST_P(Placeholders, AreFilledInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, Placeholders,
-    ::testing::Values(
-        FillCase{"InOrder", "\"[name] has [count] cars\"", {"Rex", "3"}, "Rex has 3 cars"},
-        FillCase{"NamesDoNotMatter", "[b] then [a]", {"1", "2"}, "1 then 2"},
-        FillCase{"SameTwice", "[x] and [x]", {"1", "2"}, "1 and 1"},
-        FillCase{"AcrossLineBreak", "[a##b] [c]", {"1", "2"}, "[a\nb] 1"},
-        FillCase{"ShortestRun", "[a[b]] x", {"1"}, "1] x"},
-        FillCase{"FewerArguments", "[a] [b] [c]", {"1"}, "1 [b] [c]"},
-        FillCase{"NoArguments", "[a]", {}, "[a]"},
-        FillCase{"ExtraArguments", "[a]", {"1", "2"}, "1"},
-        FillCase{"ArgumentHoldingNextPlaceholder", "[a] [b]", {"[b]", "2"}, "2 2"}),
+    ::testing::Values(FillCase{"InOrder", "\"[name] has [count] cars\"", {"Rex", "3"}, "Rex has 3 cars"},
+                      FillCase{"NamesDoNotMatter", "[b] then [a]", {"1", "2"}, "1 then 2"},
+                      FillCase{"SameTwice", "[x] and [x]", {"1", "2"}, "1 and 1"},
+                      FillCase{"AcrossLineBreak", "[a##b] [c]", {"1", "2"}, "[a\nb] 1"},
+                      FillCase{"ShortestRun", "[a[b]] x", {"1"}, "1] x"},
+                      FillCase{"FewerArguments", "[a] [b] [c]", {"1"}, "1 [b] [c]"},
+                      FillCase{"NoArguments", "[a]", {}, "[a]"}, FillCase{"ExtraArguments", "[a]", {"1", "2"}, "1"},
+                      FillCase{"ArgumentHoldingNextPlaceholder", "[a] [b]", {"[b]", "2"}, "2 2"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LocalizationTest, DuplicateKeyKeepsTheFirstTextAndWarns) {
@@ -105,8 +103,9 @@ protected:
 };
 
 TEST_F(ScreenTextsTest, MysteryBoxScreenTextsComeFromTheTable) {
-    Load("ShopMystery_MysteryBoxRareText,Rare\nShopMystery_MysteryBoxEpicText,Epic\n"
-         "ShopMystery_MysteryBoxCommonText,Common\nTutorial_Garagepop_continue,Go on");
+    Load(
+        "ShopMystery_MysteryBoxRareText,Rare\nShopMystery_MysteryBoxEpicText,Epic\n"
+        "ShopMystery_MysteryBoxCommonText,Common\nTutorial_Garagepop_continue,Go on");
     engine::Text* rare = AddText("Bg/BackGround/MysteryBoxContainer/Rare/text");
     engine::Text* common = AddText("Bg/BackGround/MysteryBoxContainer/Common/text");
     engine::Text* label = AddText("Bg/Continue/Label");

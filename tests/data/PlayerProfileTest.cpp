@@ -84,8 +84,9 @@ TEST_F(PlayerProfileTest, FirstLaunchWritesItsValues) {
     PreferenceStore::DeleteAll();
     profile.SetPPForFirstLaunch();
     const std::vector<std::pair<const char*, int>> expected = {
-        {"HasSeenTutorial", 0}, {"SFXEnabled", 1},     {"MusicEnabled", 1},          {"GetCanSeenNotification", 1},
-        {"HasSeenFirstAd", 0},  {"result_gdpr_sdk", 0}, {"HasSeenGearScreenTutorial", 0}, {"BuildNumber", 78}};
+        {"HasSeenTutorial", 0},           {"SFXEnabled", 1},     {"MusicEnabled", 1},
+        {"GetCanSeenNotification", 1},    {"HasSeenFirstAd", 0}, {"result_gdpr_sdk", 0},
+        {"HasSeenGearScreenTutorial", 0}, {"BuildNumber", 78}};
     for (const auto& [key, value] : expected) {
         EXPECT_TRUE(PreferenceStore::HasKey(key)) << key;
         EXPECT_EQ(PreferenceStore::GetInt(key, -1), value) << key;

@@ -122,9 +122,7 @@ private:
             case NrbfPrimitiveType::Single:
                 out.Int32(static_cast<std::int32_t>(static_cast<std::uint32_t>(bits)));
                 break;
-            default:
-                out.Int64(static_cast<std::int64_t>(bits));
-                break;
+            default: out.Int64(static_cast<std::int64_t>(bits)); break;
         }
     }
 

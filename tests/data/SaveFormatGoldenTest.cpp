@@ -20,14 +20,19 @@ using Bytes = std::vector<std::uint8_t>;
 // Builds expected byte sequences field by field.
 class Expect {
 public:
-    Expect& B(std::uint8_t value) { return Do([&](NrbfByteWriter& w) { w.Byte(value); }); }
-    Expect& I(std::int32_t value) { return Do([&](NrbfByteWriter& w) { w.Int32(value); }); }
-    Expect& S(std::string_view text) { return Do([&](NrbfByteWriter& w) { w.LengthPrefixedString(text); }); }
+    Expect& B(std::uint8_t value) {
+        return Do([&](NrbfByteWriter& w) { w.Byte(value); });
+    }
+    Expect& I(std::int32_t value) {
+        return Do([&](NrbfByteWriter& w) { w.Int32(value); });
+    }
+    Expect& S(std::string_view text) {
+        return Do([&](NrbfByteWriter& w) { w.LengthPrefixedString(text); });
+    }
     Bytes Done() { return w.TakeBytes(); }
 
 private:
-    template <class F>
-    Expect& Do(F f) {
+    template <class F> Expect& Do(F f) {
         f(w);
         return *this;
     }
@@ -46,19 +51,43 @@ protected:
 TEST_F(SaveFormat, OneObjectStreamHasHeaderLibraryClassNestedEnumAndEnd) {
     const CostPtr cost = MakeCost(250, CurrencyType::CarParts);
     NrbfWriter writer{std::string(SaveTypeNames::kGameLibrary)};
-    const Bytes bytes = writer.Write({cost.get(), NrbfWriter::IdentityKind::Object}, [&](NrbfWriter& w, std::int32_t id) {
-        w.ClassRecord(id, SaveClassLayouts::Cost());
-        w.Int32(cost->Amount());
-        w.Enum("CurrencyType", static_cast<std::int32_t>(cost->Currency()));
-    });
+    const Bytes bytes =
+        writer.Write({cost.get(), NrbfWriter::IdentityKind::Object}, [&](NrbfWriter& w, std::int32_t id) {
+            w.ClassRecord(id, SaveClassLayouts::Cost());
+            w.Int32(cost->Amount());
+            w.Enum("CurrencyType", static_cast<std::int32_t>(cost->Currency()));
+        });
     const Bytes expected = Expect()
-                               .B(0).I(1).I(-1).I(1).I(0)                              // header: root 1
-                               .B(12).I(2).S(SaveTypeNames::kGameLibrary)              // library 2
-                               .B(5).I(1).S("Cost").I(2).S("amount").S("currency")     // class record
-                               .B(0).B(4).B(8).S("CurrencyType").I(2).I(2)             // types, library
-                               .I(250)                                                 // amount
-                               .B(5).I(-3).S("CurrencyType").I(1).S("value__").B(0).B(8).I(2)  // nested enum
-                               .I(6)                                                   // CarParts
+                               .B(0)
+                               .I(1)
+                               .I(-1)
+                               .I(1)
+                               .I(0)  // header: root 1
+                               .B(12)
+                               .I(2)
+                               .S(SaveTypeNames::kGameLibrary)  // library 2
+                               .B(5)
+                               .I(1)
+                               .S("Cost")
+                               .I(2)
+                               .S("amount")
+                               .S("currency")  // class record
+                               .B(0)
+                               .B(4)
+                               .B(8)
+                               .S("CurrencyType")
+                               .I(2)
+                               .I(2)    // types, library
+                               .I(250)  // amount
+                               .B(5)
+                               .I(-3)
+                               .S("CurrencyType")
+                               .I(1)
+                               .S("value__")
+                               .B(0)
+                               .B(8)
+                               .I(2)  // nested enum
+                               .I(6)  // CarParts
                                .B(11)
                                .Done();
     EXPECT_EQ(bytes, expected);
@@ -120,17 +149,27 @@ TEST_P(SaveListArrays, StorageArrayHasCapacityLengthWithNullRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Capacities, SaveListArrays,
-                         ::testing::Values(ListCase{7, {10}},        // capacity 8: one null record
-                                           ListCase{10, {13, 6}},    // capacity 16: a run of 6
-                                           ListCase{8, {}}));        // full: no null record
+                         ::testing::Values(ListCase{7, {10}},      // capacity 8: one null record
+                                           ListCase{10, {13, 6}},  // capacity 16: a run of 6
+                                           ListCase{8, {}}));      // full: no null record
 
 TEST_F(SaveFormat, OptionalIntsAreNullOrPrimitiveTypedAndTheFirstObjectNamesTheirType) {
     const Bytes bytes = GameStateWriter::Write(save_sample::State());
     // The first mission's event has no data id: its class record names the optional type.
     const Bytes record = Expect()
-                             .S("MissionEventData").I(3).S("dataType").S("id").S("value")
-                             .B(4).B(3).B(3).S("MissionEventDataType").I(2)
-                             .S(SaveTypeNames::NullableInt32()).S(SaveTypeNames::NullableInt32()).I(2)
+                             .S("MissionEventData")
+                             .I(3)
+                             .S("dataType")
+                             .S("id")
+                             .S("value")
+                             .B(4)
+                             .B(3)
+                             .B(3)
+                             .S("MissionEventDataType")
+                             .I(2)
+                             .S(SaveTypeNames::NullableInt32())
+                             .S(SaveTypeNames::NullableInt32())
+                             .I(2)
                              .Done();
     EXPECT_TRUE(Contains(bytes, record));
     const NrbfDocument document = NrbfReader::Read(bytes);

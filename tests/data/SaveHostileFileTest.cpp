@@ -138,14 +138,18 @@ INSTANTIATE_TEST_SUITE_P(
         StreamCase{"RootIsAText", [] { return Stream().B(6).I(1).S("x").End().Done(); }},
         StreamCase{"WrongRootClass", [] { return Stream().Library().IntObject(1).End().Done(); }},
         StreamCase{"TrailingBytes", [] { return Stream().Library().IntObject(1).End().B(0).Done(); }},
-        StreamCase{"HugeTextLength", [] { return Stream().B(6).I(1).B(0xFF).B(0xFF).B(0xFF).B(0xFF).B(0x07).End().Done(); }},
+        StreamCase{"HugeTextLength",
+                   [] { return Stream().B(6).I(1).B(0xFF).B(0xFF).B(0xFF).B(0xFF).B(0x07).End().Done(); }},
         StreamCase{"OverlongLengthPrefix",
                    [] { return Stream().B(6).I(1).B(0x80).B(0x80).B(0x80).B(0x80).B(0x80).B(0).End().Done(); }},
         StreamCase{"HugeMemberCount", [] { return Stream().Library().B(5).I(1).S("C").I(0x7FFFFFFF).End().Done(); }},
         StreamCase{"NegativeMemberCount", [] { return Stream().Library().B(5).I(1).S("C").I(-1).End().Done(); }},
-        StreamCase{"UnknownLibrary", [] { return Stream().B(5).I(1).S("C").I(1).S("a").B(0).B(8).I(9).I(7).End().Done(); }},
-        StreamCase{"UnknownBinaryType", [] { return Stream().Library().B(5).I(1).S("C").I(1).S("a").B(9).I(2).End().Done(); }},
-        StreamCase{"DecimalMember", [] { return Stream().Library().B(5).I(1).S("C").I(1).S("a").B(0).B(5).I(2).S("1").End().Done(); }},
+        StreamCase{"UnknownLibrary",
+                   [] { return Stream().B(5).I(1).S("C").I(1).S("a").B(0).B(8).I(9).I(7).End().Done(); }},
+        StreamCase{"UnknownBinaryType",
+                   [] { return Stream().Library().B(5).I(1).S("C").I(1).S("a").B(9).I(2).End().Done(); }},
+        StreamCase{"DecimalMember",
+                   [] { return Stream().Library().B(5).I(1).S("C").I(1).S("a").B(0).B(5).I(2).S("1").End().Done(); }},
         StreamCase{"DuplicateId", [] { return Stream().Library().IntObject(1).IntObject(1).End().Done(); }},
         StreamCase{"IdZero", [] { return Stream().Library().IntObject(0).End().Done(); }},
         StreamCase{"ClassWithUnknownRecord", [] { return Stream().Library().B(1).I(1).I(99).I(7).End().Done(); }},
@@ -161,11 +165,11 @@ INSTANTIATE_TEST_SUITE_P(
         StreamCase{"EmptyNullRun", [] { return Stream().B(16).I(1).I(3).B(13).B(0).End().Done(); }},
         StreamCase{"HugeNullRunArrayIsNoGameState",
                    [] { return Stream().B(16).I(1).I(0x7FFFFFFF).B(14).I(0x7FFFFFFF).End().Done(); }},
-        StreamCase{"MultiDimensionalArray", [] { return Stream().B(7).I(1).B(2).I(2).I(2).I(2).B(0).B(8).End().Done(); }},
+        StreamCase{"MultiDimensionalArray",
+                   [] { return Stream().B(7).I(1).B(2).I(2).I(2).I(2).B(0).B(8).End().Done(); }},
         StreamCase{"BooleanNotZeroOrOne",
                    [] { return Stream().Library().B(5).I(1).S("C").I(1).S("a").B(0).B(1).I(2).B(7).End().Done(); }},
-        StreamCase{"DeepNesting", DeepNesting},
-        StreamCase{"ManyLibrariesBeforeAMember", ManyLibrariesBeforeAMember}),
+        StreamCase{"DeepNesting", DeepNesting}, StreamCase{"ManyLibrariesBeforeAMember", ManyLibrariesBeforeAMember}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Changes to a valid document, written back as a stream.
@@ -223,8 +227,11 @@ INSTANTIATE_TEST_SUITE_P(
         DocumentCase{"WalletWithSixAccounts",
                      [](NrbfDocument& d) { FirstList(d, "CurrencyAccount").values[1].bits = 6; }},
         DocumentCase{"ListSizeBeyondCapacity", [](NrbfDocument& d) { FirstList(d, "Mission").values[1].bits = 1000; }},
-        DocumentCase{"NegativeListSize", [](NrbfDocument& d) { FirstList(d, "SportsCarData").values[1].bits = static_cast<std::uint64_t>(-2); }},
-        DocumentCase{"IntListSizeBeyondCapacity", [](NrbfDocument& d) { FirstList(d, "System.Int32").values[1].bits = 17; }},
+        DocumentCase{
+            "NegativeListSize",
+            [](NrbfDocument& d) { FirstList(d, "SportsCarData").values[1].bits = static_cast<std::uint64_t>(-2); }},
+        DocumentCase{"IntListSizeBeyondCapacity",
+                     [](NrbfDocument& d) { FirstList(d, "System.Int32").values[1].bits = 17; }},
         DocumentCase{"NullEntryInsideList",
                      [](NrbfDocument& d) {
                          const auto id = FirstList(d, "SportsCarData").Member("_items")->ReferenceId();
@@ -234,7 +241,9 @@ INSTANTIATE_TEST_SUITE_P(
                      }},
         DocumentCase{"MissingMember", [](NrbfDocument& d) { ClassNamed(d, "StatsManager").members[3].name = "other"; }},
         DocumentCase{"MemberOfWrongType",
-                     [](NrbfDocument& d) { ClassNamed(d, "StatsManager").members[0].primitiveType = NrbfPrimitiveType::Single; }},
+                     [](NrbfDocument& d) {
+                         ClassNamed(d, "StatsManager").members[0].primitiveType = NrbfPrimitiveType::Single;
+                     }},
         DocumentCase{"GameStateWithoutStatistics",
                      [](NrbfDocument& d) { SetMember(d, FirstOf(d, "GameState"), "statsManager", NrbfValue::Null()); }},
         DocumentCase{"WrongClassForMember",
@@ -259,7 +268,10 @@ INSTANTIATE_TEST_SUITE_P(
                          SetMember(d, FirstOf(d, "Mission"), "trackedEvent", NrbfValue::Reference(d.strings[0].id));
                      }},
         DocumentCase{"UpgradeLevelOutOfRange",
-                     [](NrbfDocument& d) { SetMember(d, FirstOf(d, "SportsCarData"), "currentLevel", NrbfValue::Primitive(NrbfPrimitiveType::Int32, 9)); }},
+                     [](NrbfDocument& d) {
+                         SetMember(d, FirstOf(d, "SportsCarData"), "currentLevel",
+                                   NrbfValue::Primitive(NrbfPrimitiveType::Int32, 9));
+                     }},
         DocumentCase{"DateBeyondTheCalendar",
                      [](NrbfDocument& d) {
                          SetMember(d, FirstOf(d, "SportsCarData"), "raceStartTime",
@@ -267,7 +279,8 @@ INSTANTIATE_TEST_SUITE_P(
                      }},
         DocumentCase{"OptionalIntOfWrongType",
                      [](NrbfDocument& d) {
-                         SetMember(d, FirstOf(d, "MissionEventData"), "id", NrbfValue::Primitive(NrbfPrimitiveType::Int64, 3));
+                         SetMember(d, FirstOf(d, "MissionEventData"), "id",
+                                   NrbfValue::Primitive(NrbfPrimitiveType::Int64, 3));
                      }}),
     [](const auto& info) { return std::string(info.param.name); });
 

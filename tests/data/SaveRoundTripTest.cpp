@@ -85,16 +85,19 @@ TEST_P(SaveForeignLayout, LoadsToTheSameStateAndKeepsItsCapacities) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, SaveForeignLayout,
-                         ::testing::Values(ForeignLayout{"Reordered", {false, 0}}, ForeignLayout{"TextsAnew", {true, 0}},
+                         ::testing::Values(ForeignLayout{"Reordered", {false, 0}},
+                                           ForeignLayout{"TextsAnew", {true, 0}},
                                            ForeignLayout{"WiderLists", {false, 5}},
                                            ForeignLayout{"TextsAnewWiderLists", {true, 300}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveRoundTrip, AnyLibraryNameIsAccepted) {
     NrbfDocument document = NrbfReader::Read(GameStateWriter::Write(save_sample::State()));
-    for (auto& [id, name] : document.libraries) name = "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+    for (auto& [id, name] : document.libraries)
+        name = "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
     for (auto& info : document.classes) {
-        if (info->name.starts_with(SaveTypeNames::kListPrefix) && info->name.find("HighwayHopper") != std::string::npos) {
+        if (info->name.starts_with(SaveTypeNames::kListPrefix) &&
+            info->name.find("HighwayHopper") != std::string::npos) {
             info->name.replace(info->name.find("HighwayHopper"), 13, "Assembly-CSharp");
         }
     }

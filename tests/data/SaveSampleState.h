@@ -21,8 +21,7 @@ namespace save_sample {
 
 inline constexpr std::int64_t kTicksPerSecond = 10000000;
 
-template <class Inventory>
-std::shared_ptr<Inventory> Clothing(CostumeItemTypes type, int items, int equipped) {
+template <class Inventory> std::shared_ptr<Inventory> Clothing(CostumeItemTypes type, int items, int equipped) {
     auto inventory = std::make_shared<Inventory>();
     for (int uid = 0; uid < items; ++uid) {
         auto item = std::make_shared<ClothingItemData>();
@@ -71,9 +70,9 @@ inline std::shared_ptr<SportsCarData> Car(int uid, const CostPtr& sharedUnlockCo
 inline std::shared_ptr<Mission> MissionWith(int uid, MissionEventType type, MissionEventDataType dataType,
                                             std::optional<int> id, MissionStatus status) {
     const MissionEvent event(type, std::make_shared<MissionEventData>(dataType, id, std::nullopt));
-    auto mission = std::make_shared<Mission>(event, uid, 10 * (uid + 1), uid % 2 == 0 ? -1 : 1,
-                                             MakeCost(5 + uid, CurrencyType::Premium), Cost(20 * uid, CurrencyType::Standard),
-                                             "T" + std::to_string(uid), "Mission number " + std::to_string(uid));
+    auto mission = std::make_shared<Mission>(
+        event, uid, 10 * (uid + 1), uid % 2 == 0 ? -1 : 1, MakeCost(5 + uid, CurrencyType::Premium),
+        Cost(20 * uid, CurrencyType::Standard), "T" + std::to_string(uid), "Mission number " + std::to_string(uid));
     mission->status = status;
     mission->progressCounter = uid;
     mission->attemptsCounter = uid % 2;
@@ -111,10 +110,10 @@ inline std::shared_ptr<GameState> State(int cars = 4, int missions = 6) {
     auto manager = std::make_shared<MissionsManager>();
     for (int uid = 0; uid < missions; ++uid) {
         const bool withId = uid % 2 == 1;
-        manager->allMissions.push_back(MissionWith(uid, uid % 2 == 0 ? MissionEventType::CollectInGameplay : MissionEventType::JumpOn,
-                                                   uid % 2 == 0 ? MissionEventDataType::Currency : MissionEventDataType::TrafficVehicle,
-                                                   withId ? std::optional<int>(3) : std::nullopt,
-                                                   uid < 3 ? MissionStatus::Active : MissionStatus::Unstarted));
+        manager->allMissions.push_back(MissionWith(
+            uid, uid % 2 == 0 ? MissionEventType::CollectInGameplay : MissionEventType::JumpOn,
+            uid % 2 == 0 ? MissionEventDataType::Currency : MissionEventDataType::TrafficVehicle,
+            withId ? std::optional<int>(3) : std::nullopt, uid < 3 ? MissionStatus::Active : MissionStatus::Unstarted));
     }
     for (int uid = 0; uid < std::min(3, missions); ++uid) manager->activeMissions.push_back(manager->allMissions[uid]);
     state->missionsManager = manager;

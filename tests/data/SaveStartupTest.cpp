@@ -124,26 +124,29 @@ TEST_P(SaveStartupDamaged, IsMovedAsideAndThePlayerStartsAnew) {
 
 INSTANTIATE_TEST_SUITE_P(
     Damage, SaveStartupDamaged,
-    ::testing::Values(
-        DamageCase{"Empty", [](const Bytes&) { return Bytes{}; }},
-        DamageCase{"CutInHalf", [](const Bytes& b) { return Bytes(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(b.size() / 2)); }},
-        DamageCase{"LastByteMissing", [](const Bytes& b) { return Bytes(b.begin(), b.end() - 1); }},
-        DamageCase{"AnotherFormat", [](const Bytes&) { return Bytes{'{', '"', 'c', 'a', 's', 'h', '"', ':', '5', '}'}; }},
-        DamageCase{"ZeroedMiddle",
-                   [](const Bytes& b) {
-                       Bytes d = b;
-                       std::fill(d.begin() + static_cast<std::ptrdiff_t>(d.size() / 3),
-                                 d.begin() + static_cast<std::ptrdiff_t>(d.size() / 3 + 64), 0);
-                       return d;
-                   }},
-        DamageCase{"ClassNameChanged",
-                   [](const Bytes& b) {
-                       Bytes d = b;
-                       const std::string name = "GameState";
-                       auto it = std::search(d.begin(), d.end(), name.begin(), name.end());
-                       if (it != d.end()) *it = 'X';
-                       return d;
-                   }}),
+    ::testing::Values(DamageCase{"Empty", [](const Bytes&) { return Bytes{}; }},
+                      DamageCase{"CutInHalf",
+                                 [](const Bytes& b) {
+                                     return Bytes(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(b.size() / 2));
+                                 }},
+                      DamageCase{"LastByteMissing", [](const Bytes& b) { return Bytes(b.begin(), b.end() - 1); }},
+                      DamageCase{"AnotherFormat",
+                                 [](const Bytes&) { return Bytes{'{', '"', 'c', 'a', 's', 'h', '"', ':', '5', '}'}; }},
+                      DamageCase{"ZeroedMiddle",
+                                 [](const Bytes& b) {
+                                     Bytes d = b;
+                                     std::fill(d.begin() + static_cast<std::ptrdiff_t>(d.size() / 3),
+                                               d.begin() + static_cast<std::ptrdiff_t>(d.size() / 3 + 64), 0);
+                                     return d;
+                                 }},
+                      DamageCase{"ClassNameChanged",
+                                 [](const Bytes& b) {
+                                     Bytes d = b;
+                                     const std::string name = "GameState";
+                                     auto it = std::search(d.begin(), d.end(), name.begin(), name.end());
+                                     if (it != d.end()) *it = 'X';
+                                     return d;
+                                 }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

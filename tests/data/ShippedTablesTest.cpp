@@ -16,9 +16,9 @@
 
 namespace {
 
-constexpr int kFirstEverCash = 5;        // first-ever wallet
+constexpr int kFirstEverCash = 5;  // first-ever wallet
 constexpr int kFirstEverCarParts = 9;
-constexpr int kTutorialRunCash = 300;    // cash the tutorial run makes the player collect
+constexpr int kTutorialRunCash = 300;  // cash the tutorial run makes the player collect
 constexpr int kTutorialFirstVehicleID = 8;
 constexpr int kLastPresetUid = 48;
 
@@ -172,9 +172,10 @@ TEST_F(ShippedTablesTest, EveryPresetMissionCanBeReachedInPlay) {
             EXPECT_EQ(m.attemptsLimit, -1) << "the first three add up over runs";
         }
     }
-    const int premiumEarly = static_cast<int>(std::count_if(missions.begin(), missions.begin() + 3, [](const MissionPtr& m) {
-        return m->reward->Currency() == CurrencyType::Premium;
-    }));
+    const int premiumEarly =
+        static_cast<int>(std::count_if(missions.begin(), missions.begin() + 3, [](const MissionPtr& m) {
+            return m->reward->Currency() == CurrencyType::Premium;
+        }));
     EXPECT_GE(premiumEarly, 1) << "continues cost gold and the first-ever wallet has none";
 }
 
@@ -188,7 +189,8 @@ TEST_F(ShippedTablesTest, CashDropsStartAtDistanceZero) {
         EXPECT_GT(cash.pileValues[i], cash.cashValues[i]);
         EXPECT_GT(cash.bagValues[i], cash.pileValues[i]);
         EXPECT_FLOAT_EQ(cash.mysteryCommonSpawnProbability[i] + cash.mysteryRareSpawnProbability[i] +
-                            cash.mysteryEpicSpawnProbability[i], 100.0f);
+                            cash.mysteryEpicSpawnProbability[i],
+                        100.0f);
         EXPECT_LT(cash.mysteryRareSpawnProbability[i], cash.mysteryEpicSpawnProbability[i])
             << "the box draw tests rare first, then epic";
     }
@@ -197,81 +199,193 @@ TEST_F(ShippedTablesTest, CashDropsStartAtDistanceZero) {
 // Every key the game's screens ask the string table for.
 const std::vector<std::string> kRequiredKeys = {
     // In-run screens
-    "HUD_EvadeCopsText", "HUD_CopsEvadedText", "HUD_BustedText", "HUD_CollectNitrosText", "Pause_heading",
-    "Pause_buttonresume", "Pause_buttonrestart", "Pause_quitbutton", "DeathScreen_missions", "DeathScreen_heading",
-    "DeathScreen_play", "DeathScreen_cashdoubler", "DeathScreen_scoreheading", "DeathScreen_score", "DeathScreen_cash",
-    "DeathMissionsScreen_Continue", "ShopBoosts_HeadstartText", "ShopBoosts_HeadStartQuantityText",
-    "ShopBoosts_HeadStartInfo", "QuitConfirmationPopup_Text", "RestartConfirmation_Title",
-    "RestartConfirmation_Cancel", "RestartConfirmation_Restart", "Continue_MissionHeading",
-    "Continue_MissionProgressText", "Continue_BeatingScoreHeading", "Continue_CurrentScore_CurrentscoreText",
-    "Continue_CurrentScore_HighscoreText", "Continue_Heading", "Continue_SaveMeButton", "Continue_WatchAdVideoButton",
-    "LoadingScreen_Text", "NoAdAvailable_Heading", "NoAdAvailable_Description", "CannotAfford_Heading",
-    "CannotAfford_BottomText", "RewardedAds_Waiting",
+    "HUD_EvadeCopsText",
+    "HUD_CopsEvadedText",
+    "HUD_BustedText",
+    "HUD_CollectNitrosText",
+    "Pause_heading",
+    "Pause_buttonresume",
+    "Pause_buttonrestart",
+    "Pause_quitbutton",
+    "DeathScreen_missions",
+    "DeathScreen_heading",
+    "DeathScreen_play",
+    "DeathScreen_cashdoubler",
+    "DeathScreen_scoreheading",
+    "DeathScreen_score",
+    "DeathScreen_cash",
+    "DeathMissionsScreen_Continue",
+    "ShopBoosts_HeadstartText",
+    "ShopBoosts_HeadStartQuantityText",
+    "ShopBoosts_HeadStartInfo",
+    "QuitConfirmationPopup_Text",
+    "RestartConfirmation_Title",
+    "RestartConfirmation_Cancel",
+    "RestartConfirmation_Restart",
+    "Continue_MissionHeading",
+    "Continue_MissionProgressText",
+    "Continue_BeatingScoreHeading",
+    "Continue_CurrentScore_CurrentscoreText",
+    "Continue_CurrentScore_HighscoreText",
+    "Continue_Heading",
+    "Continue_SaveMeButton",
+    "Continue_WatchAdVideoButton",
+    "LoadingScreen_Text",
+    "NoAdAvailable_Heading",
+    "NoAdAvailable_Description",
+    "CannotAfford_Heading",
+    "CannotAfford_BottomText",
+    "RewardedAds_Waiting",
     // Shop and mystery boxes
-    "ShopMenu_HeadingText", "ShopMenu_TabTextBoost", "ShopBundle_HeadingText", "ShopMystery_Heading",
-    "ShopMystery_ViewPricesButtonText", "ShopMystery_GetExcitingPricesCaptionText", "ShopBundle_MostPopularTagText",
-    "Shopbundle_NotEnoughCurrencyPopUpHeading", "Shopbundle_NotEnoughCurrencyPopUpCaption",
-    "Shopbundle_NotEnoughCurrencyPopUpOkButtonText", "ShopMystery_MysteryBoxRareText", "ShopMystery_MysteryBoxEpicText",
+    "ShopMenu_HeadingText",
+    "ShopMenu_TabTextBoost",
+    "ShopBundle_HeadingText",
+    "ShopMystery_Heading",
+    "ShopMystery_ViewPricesButtonText",
+    "ShopMystery_GetExcitingPricesCaptionText",
+    "ShopBundle_MostPopularTagText",
+    "Shopbundle_NotEnoughCurrencyPopUpHeading",
+    "Shopbundle_NotEnoughCurrencyPopUpCaption",
+    "Shopbundle_NotEnoughCurrencyPopUpOkButtonText",
+    "ShopMystery_MysteryBoxRareText",
+    "ShopMystery_MysteryBoxEpicText",
     "ShopMystery_MysteryBoxCommonText",
     // Main menu
-    "HomeScreen_TapToPlayButtonText", "HomeScreen_GarageButtonText", "HomeScreen_GearButtonText",
-    "HomeScreen_VideoConfirmationPopup_Heading", "HomeScreen_VideoConfirmationPopup_Caption",
-    "HomeScreen_VideoConfirmationPopup_YesButton", "HomeScreen_VideoConfirmationPopup_NoButton",
-    "HomeScreen_VideoConfirmationPopup_MysteryBox_Common", "HomeScreen_VideoConfirmationPopup_MysteryBox_Epic",
-    "HomeScreen_VideoConfirmationPopup_MysteryBox_Rare", "HomeScreen_RatePopup_Heading", "HomeScreen_RatePopup_Caption",
-    "HomeScreen_RatePopup_Feedback_Heading", "HomeScreen_RatePopup_Feedback_Caption",
-    "HomeScreen_RatePopup_Feedback_OKButtonText", "HomeScreen_NewCarSpottedText",
-    "HomeScreen_NewCarSpotted_GarageButtonText", "HomeScreen_AdNotAvailablePopUp_Heading",
-    "HomeScreen_AdNotAvailablePopUp_Description", "HomeScreen_AdNotAvailablePopUp_ButtonText",
+    "HomeScreen_TapToPlayButtonText",
+    "HomeScreen_GarageButtonText",
+    "HomeScreen_GearButtonText",
+    "HomeScreen_VideoConfirmationPopup_Heading",
+    "HomeScreen_VideoConfirmationPopup_Caption",
+    "HomeScreen_VideoConfirmationPopup_YesButton",
+    "HomeScreen_VideoConfirmationPopup_NoButton",
+    "HomeScreen_VideoConfirmationPopup_MysteryBox_Common",
+    "HomeScreen_VideoConfirmationPopup_MysteryBox_Epic",
+    "HomeScreen_VideoConfirmationPopup_MysteryBox_Rare",
+    "HomeScreen_RatePopup_Heading",
+    "HomeScreen_RatePopup_Caption",
+    "HomeScreen_RatePopup_Feedback_Heading",
+    "HomeScreen_RatePopup_Feedback_Caption",
+    "HomeScreen_RatePopup_Feedback_OKButtonText",
+    "HomeScreen_NewCarSpottedText",
+    "HomeScreen_NewCarSpotted_GarageButtonText",
+    "HomeScreen_AdNotAvailablePopUp_Heading",
+    "HomeScreen_AdNotAvailablePopUp_Description",
+    "HomeScreen_AdNotAvailablePopUp_ButtonText",
     // Settings
-    "Settings_Menu_Heading", "Settings_music", "Settings_sfx", "Settings_reminders", "SettingButton_off",
-    "SettingButton_on", "Settings_privaacy", "Settings_ads", "Settings_tos", "Settings_privacy",
+    "Settings_Menu_Heading",
+    "Settings_music",
+    "Settings_sfx",
+    "Settings_reminders",
+    "SettingButton_off",
+    "SettingButton_on",
+    "Settings_privaacy",
+    "Settings_ads",
+    "Settings_tos",
+    "Settings_privacy",
     // Garage
-    "Garage_Heading", "Garage_UpgradePopup_Heading", "Garage_UpgradePopup_UpgradeButton",
-    "Garage_UpgradePopup_UpgradeMaxButton", "Garage_UpgradePopup_CarsCollectedText", "Garage_CarUnlockedPopup_Heading",
-    "Garage_CarUnlockedPopup_OkButton", "Garage_CarUnlockConfrimationPopup_Heading",
-    "Garage_NotEnoughCurrency_Cash_Heading", "Garage_NotEnoughCurrency_Cash_Description",
-    "Garage_NotEnoughCurrency_CarParts_Heading", "Garage_NotEnoughCurrency_CarParts_Description",
-    "Garage_Rarity_Common", "Garage_Rarity_Rare", "Garage_Rarity_VeryRare", "Garage_Rarity_Epic", "Garage_Upgrade1",
-    "Garage_Upgrade2", "Garage_Upgrade3", "Garage_Upgrade4", "Garage_Upgrade5", "Garage_Upgrade6", "Garage_Upgrade7",
+    "Garage_Heading",
+    "Garage_UpgradePopup_Heading",
+    "Garage_UpgradePopup_UpgradeButton",
+    "Garage_UpgradePopup_UpgradeMaxButton",
+    "Garage_UpgradePopup_CarsCollectedText",
+    "Garage_CarUnlockedPopup_Heading",
+    "Garage_CarUnlockedPopup_OkButton",
+    "Garage_CarUnlockConfrimationPopup_Heading",
+    "Garage_NotEnoughCurrency_Cash_Heading",
+    "Garage_NotEnoughCurrency_Cash_Description",
+    "Garage_NotEnoughCurrency_CarParts_Heading",
+    "Garage_NotEnoughCurrency_CarParts_Description",
+    "Garage_Rarity_Common",
+    "Garage_Rarity_Rare",
+    "Garage_Rarity_VeryRare",
+    "Garage_Rarity_Epic",
+    "Garage_Upgrade1",
+    "Garage_Upgrade2",
+    "Garage_Upgrade3",
+    "Garage_Upgrade4",
+    "Garage_Upgrade5",
+    "Garage_Upgrade6",
+    "Garage_Upgrade7",
     // Clothing
-    "Gear_BannerText", "Gear_Cant_EquipButtonText", "Gear_Cant_Buy_Title", "Gear_Cant_Buy_Text1",
-    "Gear_Cant_Buy_MysteryBox_Title", "Gear_Cant_Buy_MysteryBox_Text",
+    "Gear_BannerText",
+    "Gear_Cant_EquipButtonText",
+    "Gear_Cant_Buy_Title",
+    "Gear_Cant_Buy_Text1",
+    "Gear_Cant_Buy_MysteryBox_Title",
+    "Gear_Cant_Buy_MysteryBox_Text",
     // Leaderboard
-    "Leaderboad_BannerText", "Leaderboard_Rank", "Leaderboard_Name", "Leaderboard_Score", "Leaderboad_loading",
+    "Leaderboad_BannerText",
+    "Leaderboard_Rank",
+    "Leaderboard_Name",
+    "Leaderboard_Score",
+    "Leaderboad_loading",
     // Menu tutorial
-    "MenuTutorial_TapTotplay_CongratsHeading", "MenuTutorial_TapTotplay_Congrats",
-    "MenuTutorial_TapTotplay_TapToPlayText", "MenuTutorial_TapToPlayCollectCash_CollectHeading",
-    "MenuTutorial_TapToPlayCollectCash_CollectText", "MenuTutorial_VisitGarage_RevealText",
-    "MenuTutorial_CollectionUnlock_CollectionUnlockHeading", "MenuTutorial_CollectionPopupTutorial_Heading",
-    "MenuTutorial_CollectionPopupTutorial_ButtonText", "MenuTutorial_CarUnlockedPopup_CarRevealed",
-    "MenuTutorial_CarUnlockedPopup_OkButtonText", "MenuTutorial_CaptureCarInGame_Text",
-    "MenuTutorial_CaptureCarInGame_ContinueButtonText", "MenuTutorial_TapToPlayCaptureCar_Heading",
-    "MenuTutorial_TapToPlayCaptureCar_Text", "MenuTutorial_CompleteMissions_Heading",
-    "MenuTutorial_CompleteMissions_Text", "MenuTutorial_VisitGarageAfterCapture_MainMenuGarageText",
-    "MenuTutorial_UpgradeCollection_Text", "MenuTutorial_CheatRacePopup_Heading", "MenuTutorial_CheatRacePopup_Text",
-    "MenuTutorial_CheatRacePopup_ButtonText", "MenuTutorial_TutorialCompletedText",
-    "MenuTutorial_UpgradeCollection_UpgradeText", "MenuTutorial_UpgradeCollection_CheatText",
+    "MenuTutorial_TapTotplay_CongratsHeading",
+    "MenuTutorial_TapTotplay_Congrats",
+    "MenuTutorial_TapTotplay_TapToPlayText",
+    "MenuTutorial_TapToPlayCollectCash_CollectHeading",
+    "MenuTutorial_TapToPlayCollectCash_CollectText",
+    "MenuTutorial_VisitGarage_RevealText",
+    "MenuTutorial_CollectionUnlock_CollectionUnlockHeading",
+    "MenuTutorial_CollectionPopupTutorial_Heading",
+    "MenuTutorial_CollectionPopupTutorial_ButtonText",
+    "MenuTutorial_CarUnlockedPopup_CarRevealed",
+    "MenuTutorial_CarUnlockedPopup_OkButtonText",
+    "MenuTutorial_CaptureCarInGame_Text",
+    "MenuTutorial_CaptureCarInGame_ContinueButtonText",
+    "MenuTutorial_TapToPlayCaptureCar_Heading",
+    "MenuTutorial_TapToPlayCaptureCar_Text",
+    "MenuTutorial_CompleteMissions_Heading",
+    "MenuTutorial_CompleteMissions_Text",
+    "MenuTutorial_VisitGarageAfterCapture_MainMenuGarageText",
+    "MenuTutorial_UpgradeCollection_Text",
+    "MenuTutorial_CheatRacePopup_Heading",
+    "MenuTutorial_CheatRacePopup_Text",
+    "MenuTutorial_CheatRacePopup_ButtonText",
+    "MenuTutorial_TutorialCompletedText",
+    "MenuTutorial_UpgradeCollection_UpgradeText",
+    "MenuTutorial_UpgradeCollection_CheatText",
     "MenuTutorial_CheatRace_CheatText",
     // Tutorial run and run hints
-    "Tutorial_TapAndHold", "Tutorial_SpendCashInGarage", "Tutorial_StealThatCar", "Tutorial_CheckNewCar",
-    "Tutorial_TouchAndHold", "Tutorial_Hold_Drag", "Tutorial_Collect_Cash", "Tutorial_EasyMoney",
-    "Tutorial_Avoid_Obstacles", "Tutorial_YouGotThis", "Tutorial_AlignYourCar", "Tutorial_ReleaseToJump",
-    "Tutorial_HoldOn", "Tutorial_2MoreCars", "Tutorial_NailedIt", "Tutorial_CapturableVehicle",
-    "Tutorial_GoThroughRoadbloack", "Tutorial_Garagepop_continue",
+    "Tutorial_TapAndHold",
+    "Tutorial_SpendCashInGarage",
+    "Tutorial_StealThatCar",
+    "Tutorial_CheckNewCar",
+    "Tutorial_TouchAndHold",
+    "Tutorial_Hold_Drag",
+    "Tutorial_Collect_Cash",
+    "Tutorial_EasyMoney",
+    "Tutorial_Avoid_Obstacles",
+    "Tutorial_YouGotThis",
+    "Tutorial_AlignYourCar",
+    "Tutorial_ReleaseToJump",
+    "Tutorial_HoldOn",
+    "Tutorial_2MoreCars",
+    "Tutorial_NailedIt",
+    "Tutorial_CapturableVehicle",
+    "Tutorial_GoThroughRoadbloack",
+    "Tutorial_Garagepop_continue",
     // Advertising consent popup
-    "Appodeal_Caption", "Appodeal_Text1", "Appodeal_Text2", "Appodeal_Text3", "Appodeal_Text4", "Appodeal_Text5",
-    "Appodeal_Continue", "Appodeal_Yes", "Appodeal_No",
+    "Appodeal_Caption",
+    "Appodeal_Text1",
+    "Appodeal_Text2",
+    "Appodeal_Text3",
+    "Appodeal_Text4",
+    "Appodeal_Text5",
+    "Appodeal_Continue",
+    "Appodeal_Yes",
+    "Appodeal_No",
 };
 
 // Keys filled with arguments: one bracketed placeholder each.
 const std::vector<std::string> kKeysWithOneArgument = {
     "Tutorial_Collect_Cash", "HUD_CollectNitrosText", "Garage_Upgrade1", "Garage_Upgrade2", "Garage_Upgrade3",
-    "Garage_Upgrade4", "Garage_Upgrade5", "Garage_Upgrade6", "Garage_Upgrade7"};
+    "Garage_Upgrade4",       "Garage_Upgrade5",       "Garage_Upgrade6", "Garage_Upgrade7"};
 
 TEST_F(ShippedTablesTest, StringTableAnswersEveryKeyTheGameAsksFor) {
     std::vector<std::string> keys = kRequiredKeys;
-    for (const auto& mission : GameItemsCatalogue::Missions()) keys.push_back("Mission_" + std::to_string(mission->uid));
+    for (const auto& mission : GameItemsCatalogue::Missions())
+        keys.push_back("Mission_" + std::to_string(mission->uid));
     EXPECT_EQ(keys.size(), kRequiredKeys.size() + 49);
     for (const auto& key : keys) EXPECT_FALSE(Localization::GetText(key).empty()) << key;
     for (const auto& key : kKeysWithOneArgument) {

@@ -15,11 +15,14 @@ protected:
         AnalyticsCapture::Clear();
     }
     static ClothingTopInventory& Tops() { return *InventoryManager::ClothingTops(); }
-    static ClothingItemStatus SavedTopStatus(int uid) { return Saved()->clothingTopsInventory->GetItemForID(uid)->status; }
+    static ClothingItemStatus SavedTopStatus(int uid) {
+        return Saved()->clothingTopsInventory->GetItemForID(uid)->status;
+    }
 };
 
 TEST_F(StoreClothingInventoryTest, FirstEverInventoriesWearTheFirstTopBottomAndShoe) {
-    const ClothingItemBaseInventory* inventories[] = {InventoryManager::ClothingTops().get(), InventoryManager::ClothingBottoms().get(),
+    const ClothingItemBaseInventory* inventories[] = {InventoryManager::ClothingTops().get(),
+                                                      InventoryManager::ClothingBottoms().get(),
                                                       InventoryManager::Footwear().get()};
     for (const auto* inventory : inventories) {
         ASSERT_FALSE(inventory->ItemsList().empty());
@@ -27,7 +30,8 @@ TEST_F(StoreClothingInventoryTest, FirstEverInventoriesWearTheFirstTopBottomAndS
         for (std::size_t i = 1; i < inventory->ItemsList().size(); ++i)
             EXPECT_EQ(inventory->ItemsList()[i]->status, ClothingItemStatus::Locked);
     }
-    for (const auto& item : InventoryManager::ClothingAccessories()->ItemsList()) EXPECT_EQ(item->status, ClothingItemStatus::Locked);
+    for (const auto& item : InventoryManager::ClothingAccessories()->ItemsList())
+        EXPECT_EQ(item->status, ClothingItemStatus::Locked);
     EXPECT_EQ(Tops().ItemsList().size(), 3u);
     EXPECT_EQ(Tops().ItemsList()[1]->type, CostumeItemTypes::Top);
     EXPECT_EQ(InventoryManager::Footwear()->ItemsList()[1]->type, CostumeItemTypes::Shoes);
@@ -54,8 +58,9 @@ TEST_F(StoreClothingInventoryTest, UnlockingPaysLogsAndSaves) {
     EXPECT_EQ(SavedTopStatus(1), ClothingItemStatus::Unlocked);
     EXPECT_EQ(Saved()->currencyAccounts->GetBalance(CurrencyType::Standard), 0);
     EXPECT_EQ(AnalyticsCapture::Names(), (std::vector<std::string>{"costume_item_unlocked", "cash_deducted"}));
-    EXPECT_EQ(AnalyticsCapture::Values(AnalyticsCapture::EngineLines("costume_item_unlocked")[0]),
-              (json{{"item_type", "Top"}, {"item_id", 1}, {"item_cost_amount", 500}, {"item_cost_currency", "Standard"}}));
+    EXPECT_EQ(
+        AnalyticsCapture::Values(AnalyticsCapture::EngineLines("costume_item_unlocked")[0]),
+        (json{{"item_type", "Top"}, {"item_id", 1}, {"item_cost_amount", 500}, {"item_cost_currency", "Standard"}}));
     EXPECT_EQ(GameStateManager::CurrentState()->clothingTopsInventory, InventoryManager::ClothingTops());
 }
 
@@ -75,7 +80,10 @@ TEST_F(StoreClothingInventoryTest, AFreeRewardUnlocksWithoutPaymentAndLogsTheTab
     EXPECT_EQ(Wallet().GetBalance(CurrencyType::ClothingTop), 0);
     EXPECT_EQ(AnalyticsCapture::Names(), std::vector<std::string>{"costume_item_unlocked"});
     EXPECT_EQ(AnalyticsCapture::Values(AnalyticsCapture::Attribution()[0]),
-              (json{{"item_type", "Top"}, {"item_id", "2"}, {"item_cost_amount", "50"}, {"item_cost_currency", "ClothingTop"}}));
+              (json{{"item_type", "Top"},
+                    {"item_id", "2"},
+                    {"item_cost_amount", "50"},
+                    {"item_cost_currency", "ClothingTop"}}));
     EXPECT_EQ(SavedTopStatus(2), ClothingItemStatus::Unlocked);
 }
 
@@ -84,7 +92,8 @@ struct RefusedCase {
     bool freeReward;
 };
 
-class StoreClothingRefusedTest : public StoreClothingInventoryTest, public ::testing::WithParamInterface<RefusedCase> {};
+class StoreClothingRefusedTest : public StoreClothingInventoryTest,
+                                 public ::testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(StoreClothingRefusedTest, ReturnsNothingAndChangesNothing) {
     Wallet().Add(Cost(1000, CurrencyType::Standard));
@@ -97,16 +106,16 @@ TEST_P(StoreClothingRefusedTest, ReturnsNothingAndChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, StoreClothingRefusedTest,
-                         ::testing::Values(RefusedCase{0, false},   // Equipped
-                                           RefusedCase{0, true},    // Equipped, free
-                                           RefusedCase{1, false},   // already Unlocked
-                                           RefusedCase{7, false},   // no such uid
+                         ::testing::Values(RefusedCase{0, false},  // Equipped
+                                           RefusedCase{0, true},   // Equipped, free
+                                           RefusedCase{1, false},  // already Unlocked
+                                           RefusedCase{7, false},  // no such uid
                                            RefusedCase{7, true}));
 
 TEST_F(StoreClothingInventoryTest, SavedStatusesStayAndTableValuesComeFromTheCurrentTable) {
     Tops().UnlockItem(2, true);
-    SetTable(DataFileType::ClothingTops, {Clothing(0, 0, 0, "Shirt"), Clothing(1, 650, 0, "Jacket"), Clothing(2, 50, 2),
-                                          Clothing(3, 10)});
+    SetTable(DataFileType::ClothingTops,
+             {Clothing(0, 0, 0, "Shirt"), Clothing(1, 650, 0, "Jacket"), Clothing(2, 50, 2), Clothing(3, 10)});
     Restart();
     ASSERT_EQ(Tops().ItemsList().size(), 3u) << "a row added after the save is not offered";
     EXPECT_EQ(Tops().GetItemForID(1)->cost->Amount(), 650) << "a still-locked item shows the new price";

@@ -21,7 +21,8 @@ protected:
     static ConsumablesManager& Stock() { return *InventoryManager::Consumables(); }
 };
 
-class StoreHeadstartChangeTest : public StoreConsumablesManagerTest, public ::testing::WithParamInterface<HeadstartCase> {};
+class StoreHeadstartChangeTest : public StoreConsumablesManagerTest,
+                                 public ::testing::WithParamInterface<HeadstartCase> {};
 
 TEST_P(StoreHeadstartChangeTest, ChangesStayAtOrAboveZeroAndAlwaysSave) {
     Stock().AddToHeadstarts(GetParam().start);

@@ -82,7 +82,8 @@ TEST_F(StoreCurrencyManagerTest, DeductClampsAtZeroNotifiesTheRequestedAmountAnd
     auto lines = AnalyticsCapture::EngineLines("cash_deducted");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(AnalyticsCapture::Values(lines[0]), (json{{"amount", 10}, {"total_cash", 0}}));
-    EXPECT_EQ(AnalyticsCapture::Values(AnalyticsCapture::Attribution().back()), (json{{"amount", "10"}, {"total_cash", "0"}}));
+    EXPECT_EQ(AnalyticsCapture::Values(AnalyticsCapture::Attribution().back()),
+              (json{{"amount", "10"}, {"total_cash", "0"}}));
     EXPECT_EQ(Saved()->currencyAccounts->GetBalance(CurrencyType::Standard), 0);
 }
 
@@ -99,14 +100,16 @@ TEST_F(StoreCurrencyManagerTest, DeductOfGoldFeedsTheSpendMissionAndLogsNoAnalyt
     // Cash spending is another currency id: the gold mission ignores it.
     Wallet().Deduct(Cost(2, CurrencyType::Standard));
     EXPECT_EQ(spendGold->progressCounter, 7);
-    EXPECT_EQ(Saved()->missionsManager->GetMissionForID(1)->progressCounter, 7) << "the deduction's save carries the progress";
+    EXPECT_EQ(Saved()->missionsManager->GetMissionForID(1)->progressCounter, 7)
+        << "the deduction's save carries the progress";
 }
 
 TEST_F(StoreCurrencyManagerTest, AddOfCarPartsLogsNothingAndFeedsNoMission) {
     EXPECT_TRUE(Saves([&] { Wallet().Add(Cost(4, CurrencyType::CarParts)); }));
     EXPECT_EQ(Wallet().GetBalance(CurrencyType::CarParts), 13);
     EXPECT_TRUE(AnalyticsCapture::Names().empty());
-    for (const auto& mission : ProgressManager::MissionsManager()->ActiveMissions()) EXPECT_EQ(mission->progressCounter, 0);
+    for (const auto& mission : ProgressManager::MissionsManager()->ActiveMissions())
+        EXPECT_EQ(mission->progressCounter, 0);
 }
 
 TEST_F(StoreCurrencyManagerTest, AddOfANegativeAmountSubtractsDownToZero) {

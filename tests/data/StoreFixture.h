@@ -32,7 +32,8 @@ using table_texts::Table;
 
 // Car line: uid, limit, income per car, timer seconds; unlock 100 cash; level n
 // has upgrade id n (level 0 is CashMoney) and costs 10 x (n + 1) car parts.
-inline std::vector<std::string> Car(int uid, int limit = 3, int income = 100, int seconds = 3600, std::string name = "") {
+inline std::vector<std::string> Car(int uid, int limit = 3, int income = 100, int seconds = 3600,
+                                    std::string name = "") {
     std::vector<std::string> cells = table_texts::CarCells(uid);
     if (!name.empty()) cells[1] = name;
     cells[30] = std::to_string(income);
@@ -42,16 +43,26 @@ inline std::vector<std::string> Car(int uid, int limit = 3, int income = 100, in
 }
 
 inline std::vector<std::string> Clothing(int uid, int cost, int currency = 0, std::string name = "") {
-    return {std::to_string(uid), name.empty() ? "Item" + std::to_string(uid) : name, std::to_string(cost), std::to_string(currency)};
+    return {std::to_string(uid), name.empty() ? "Item" + std::to_string(uid) : name, std::to_string(cost),
+            std::to_string(currency)};
 }
 
 // uid, event type, data type, data id ("" for none), target, attempts, skip cost cash, reward amount and currency.
 inline std::vector<std::string> MissionRow(int uid, const std::string& eventType, const std::string& dataType,
                                            const std::string& dataID, int target, int attempts, int skipCash,
                                            int rewardAmount, int rewardCurrency) {
-    return {std::to_string(uid), eventType, dataType, dataID, std::to_string(target), std::to_string(attempts),
-            std::to_string(skipCash), "0", std::to_string(rewardAmount), std::to_string(rewardCurrency),
-            "T" + std::to_string(uid), "Mission " + std::to_string(uid)};
+    return {std::to_string(uid),
+            eventType,
+            dataType,
+            dataID,
+            std::to_string(target),
+            std::to_string(attempts),
+            std::to_string(skipCash),
+            "0",
+            std::to_string(rewardAmount),
+            std::to_string(rewardCurrency),
+            "T" + std::to_string(uid),
+            "Mission " + std::to_string(uid)};
 }
 
 }  // namespace store_tables
@@ -99,9 +110,12 @@ protected:
 
     static void SetTable(DataFileType type, const std::vector<std::vector<std::string>>& rows) {
         static const std::map<DataFileType, std::string> paths = {
-            {DataFileType::SportsCars, "CSVs/CarCollections"},       {DataFileType::ClothingTops, "CSVs/ClothingTops"},
-            {DataFileType::ClothingBottom, "CSVs/ClothingBottoms"},  {DataFileType::ClothingAccessories, "CSVs/ClothingAccessories"},
-            {DataFileType::ClothingFootwear, "CSVs/ClothingFootwear"}, {DataFileType::Missions, "CSVs/MissionsData"},
+            {DataFileType::SportsCars, "CSVs/CarCollections"},
+            {DataFileType::ClothingTops, "CSVs/ClothingTops"},
+            {DataFileType::ClothingBottom, "CSVs/ClothingBottoms"},
+            {DataFileType::ClothingAccessories, "CSVs/ClothingAccessories"},
+            {DataFileType::ClothingFootwear, "CSVs/ClothingFootwear"},
+            {DataFileType::Missions, "CSVs/MissionsData"},
             {DataFileType::CashDrops, "CSVs/CashDrops"}};
         engine::TextResources::SetOverride(paths.at(type), table_texts::Table(type, rows));
     }

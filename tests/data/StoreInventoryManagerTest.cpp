@@ -40,7 +40,8 @@ TEST_F(StoreInventoryManagerTest, TheLiveStoresShareTheLoadedRecords) {
     StartUp();
     Restart();
     const auto& state = GameStateManager::CurrentState();
-    EXPECT_EQ(InventoryManager::Currencies(), state->currencyAccounts) << "the start-up save re-attached the live wallet";
+    EXPECT_EQ(InventoryManager::Currencies(), state->currencyAccounts)
+        << "the start-up save re-attached the live wallet";
     EXPECT_NE(InventoryManager::Consumables(), state->consumablesManager) << "a copy until its first change";
     EXPECT_EQ(InventoryManager::Consumables()->Headstarts(), state->consumablesManager->Headstarts());
     EXPECT_EQ(InventoryManager::SportsCars(), state->sportsCarsInventory) << "the merge saved the live garage";

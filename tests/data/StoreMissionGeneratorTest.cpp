@@ -24,7 +24,8 @@ protected:
     }
 };
 
-class StoreGeneratedMissionTest : public StoreMissionGeneratorTest, public ::testing::WithParamInterface<GeneratedCase> {};
+class StoreGeneratedMissionTest : public StoreMissionGeneratorTest,
+                                  public ::testing::WithParamInterface<GeneratedCase> {};
 
 TEST_P(StoreGeneratedMissionTest, FollowsTheTemplateOfItsSerialNumber) {
     const GeneratedCase& c = GetParam();
@@ -57,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GeneratedCase{9, "Jump on 14 normal vehicles in a run.", 14, 1, T::JumpOn, D::TrafficVehicle},
                       GeneratedCase{16, "Collect 12 mystery boxes.", 12, -1, T::CollectInGameplay, D::MysteryBox},
                       GeneratedCase{49, "Jump on 70 normal vehicles in a run.", 70, 1, T::JumpOn, D::TrafficVehicle},
-                      GeneratedCase{50, "Collect 283968 cash in a run.", 5568 * 51, 1, T::CollectInGameplay, D::Currency},
+                      GeneratedCase{50, "Collect 283968 cash in a run.", 5568 * 51, 1, T::CollectInGameplay,
+                                    D::Currency},
                       GeneratedCase{53, "Evade the cops 8 times in a run.", 8, 1, T::Evade, D::Unspecified}));
 
 TEST_F(StoreMissionGeneratorTest, ScoreTargetsScaleWithTheMultiplier) {
@@ -83,7 +85,8 @@ TEST_F(StoreMissionGeneratorTest, TemplatesAreTheFiveFixedOnes) {
     ASSERT_EQ(templates.size(), 5u);
     EXPECT_EQ(templates[0]->descripttion, "Collect Cash");
     EXPECT_EQ(templates[4]->descripttion, "Jump");
-    EXPECT_EQ(&MissionGenerator::SharedInstance().GetATemplateMission(2), &MissionGenerator::SharedInstance().GetATemplateMission(7));
+    EXPECT_EQ(&MissionGenerator::SharedInstance().GetATemplateMission(2),
+              &MissionGenerator::SharedInstance().GetATemplateMission(7));
 }
 
 }  // namespace

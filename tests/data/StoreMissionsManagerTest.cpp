@@ -36,10 +36,12 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"other type", Event(T::Score), Event(T::JumpOn), false},
         MatchCase{"unspecified data takes any data", Event(T::Score), Event(T::Score, D::Distance, 4, 10), true},
         MatchCase{"data types differ", Event(T::JumpOn, D::TrafficVehicle), Event(T::JumpOn, D::SportsCar), false},
-        MatchCase{"no reference id takes any id", Event(T::JumpOn, D::TrafficVehicle), Event(T::JumpOn, D::TrafficVehicle, 7), true},
+        MatchCase{"no reference id takes any id", Event(T::JumpOn, D::TrafficVehicle),
+                  Event(T::JumpOn, D::TrafficVehicle, 7), true},
         MatchCase{"same id", Event(T::JumpOn, D::TrafficVehicle, 3), Event(T::JumpOn, D::TrafficVehicle, 3), true},
         MatchCase{"other id", Event(T::JumpOn, D::TrafficVehicle, 3), Event(T::JumpOn, D::TrafficVehicle, 2), false},
-        MatchCase{"event without id", Event(T::JumpOn, D::TrafficVehicle, 3), Event(T::JumpOn, D::TrafficVehicle), false},
+        MatchCase{"event without id", Event(T::JumpOn, D::TrafficVehicle, 3), Event(T::JumpOn, D::TrafficVehicle),
+                  false},
         MatchCase{"value not compared", Event(T::Spend, D::Currency, 1, 5), Event(T::Spend, D::Currency, 1, 99), true},
         MatchCase{"reference without data", MissionEvent(T::Hit, nullptr), Event(T::Hit, D::Obstacle, 2), true},
         MatchCase{"given without data", Event(T::Hit, D::Obstacle), MissionEvent(T::Hit, nullptr), false}));
@@ -56,7 +58,9 @@ protected:
     void SetUp() override {
         StoreFixture::SetUp();
         StartUp();
-        token = Mission::MissionCompletedEvent.Subscribe([this](Mission& m, bool skipped) { completions.push_back({m.uid, skipped}); });
+        token = Mission::MissionCompletedEvent.Subscribe([this](Mission& m, bool skipped) {
+            completions.push_back({m.uid, skipped});
+        });
         AnalyticsCapture::Clear();
     }
     static MissionsManager& Missions() { return *ProgressManager::MissionsManager(); }
@@ -99,7 +103,8 @@ TEST_F(StoreMissionsManagerTest, EventsCountByValueOrByOneAndAreNotSavedAtOnce) 
     Missions().HandleEvent(Event(T::CollectInGameplay, D::MysteryBox, std::nullopt, 4));
     EXPECT_EQ(M(0).progressCounter, 30) << "mystery boxes are another data type";
     EXPECT_EQ(GameStateManager::CurrentState()->missionsManager, ProgressManager::MissionsManager());
-    EXPECT_EQ(Saved()->missionsManager->GetMissionForID(0)->progressCounter, 0) << "in-run progress waits for the next save";
+    EXPECT_EQ(Saved()->missionsManager->GetMissionForID(0)->progressCounter, 0)
+        << "in-run progress waits for the next save";
     Wallet().Add(Cost(1, CurrencyType::CarParts));
     EXPECT_EQ(Saved()->missionsManager->GetMissionForID(0)->progressCounter, 30) << "and reaches the file with it";
     EXPECT_FALSE(Saves([] { Missions().HandleEvent(Event(T::CollectInGameplay, D::Currency, std::nullopt, 1)); }));

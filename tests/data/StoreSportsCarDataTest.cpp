@@ -29,7 +29,8 @@ class SportsCarBandTest : public ::testing::TestWithParam<BandCase> {};
 TEST_P(SportsCarBandTest, PicksTheThousandMetreBand) {
     const SportsCarData car = CarWithBands();
     EXPECT_EQ(car.GetSpawnWheitageForDistance(GetParam().distance), GetParam().band + 1);
-    EXPECT_FLOAT_EQ(car.GetCapturabilityWheitageForDistance(GetParam().distance), 0.5f + static_cast<float>(GetParam().band));
+    EXPECT_FLOAT_EQ(car.GetCapturabilityWheitageForDistance(GetParam().distance),
+                    0.5f + static_cast<float>(GetParam().band));
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, SportsCarBandTest,
@@ -69,17 +70,16 @@ TEST_P(SportsCarUpgradeTest, CountsOnlyTheBoughtLevels) {
     EXPECT_EQ(CarWithUpgrades(GetParam().currentLevel).HasActiveUpgrade(GetParam().id), GetParam().active);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, SportsCarUpgradeTest,
-    ::testing::Values(UpgradeCase{-1, CarCollectionUpgradesIDs::TrustMe, false},
-                      UpgradeCase{-1, CarCollectionUpgradesIDs::CashMoney, false},
-                      UpgradeCase{0, CarCollectionUpgradesIDs::TrustMe, true},
-                      UpgradeCase{0, CarCollectionUpgradesIDs::CashMoney, false},
-                      UpgradeCase{1, CarCollectionUpgradesIDs::CashMoney, true},
-                      UpgradeCase{4, CarCollectionUpgradesIDs::OnTheRun, true},
-                      UpgradeCase{3, CarCollectionUpgradesIDs::OnTheRun, false},
-                      UpgradeCase{4, CarCollectionUpgradesIDs::Velmoor, false},
-                      UpgradeCase{9, CarCollectionUpgradesIDs::GTA, true}));
+INSTANTIATE_TEST_SUITE_P(Levels, SportsCarUpgradeTest,
+                         ::testing::Values(UpgradeCase{-1, CarCollectionUpgradesIDs::TrustMe, false},
+                                           UpgradeCase{-1, CarCollectionUpgradesIDs::CashMoney, false},
+                                           UpgradeCase{0, CarCollectionUpgradesIDs::TrustMe, true},
+                                           UpgradeCase{0, CarCollectionUpgradesIDs::CashMoney, false},
+                                           UpgradeCase{1, CarCollectionUpgradesIDs::CashMoney, true},
+                                           UpgradeCase{4, CarCollectionUpgradesIDs::OnTheRun, true},
+                                           UpgradeCase{3, CarCollectionUpgradesIDs::OnTheRun, false},
+                                           UpgradeCase{4, CarCollectionUpgradesIDs::Velmoor, false},
+                                           UpgradeCase{9, CarCollectionUpgradesIDs::GTA, true}));
 
 TEST(SportsCarDataTest, IncomeDoublesWithCashMoneyAndAgainWithTheBonus) {
     SportsCarData car = CarWithUpgrades(1);  // CashMoney bought
@@ -173,13 +173,13 @@ TEST_P(SportsCarCheatTest, PricesTheRemainingShareOfTheIncome) {
 
 INSTANTIATE_TEST_SUITE_P(
     Timers, SportsCarCheatTest,
-    ::testing::Values(CheatCase{12, 100, true, std::chrono::minutes(30), 1},  // ceil(0.5 x 1200 / 1500) = ceil(0.4)
-                      CheatCase{45, 100, true, TimeSpan::zero(), 3},          // whole duration on 4500
-                      CheatCase{45, 100, true, hours(3), 1},                  // overdue
-                      CheatCase{45, 100, false, TimeSpan::zero(), 1},         // not running
-                      CheatCase{0, 100, true, TimeSpan::zero(), 1},           // no captures
-                      CheatCase{100, 100, true, std::chrono::minutes(15), 5},  // 0.75 x 10000 / 1500 = 5
-                      CheatCase{100, 100, true, std::chrono::minutes(16), 5})); // ceil(4.93)
+    ::testing::Values(CheatCase{12, 100, true, std::chrono::minutes(30), 1},     // ceil(0.5 x 1200 / 1500) = ceil(0.4)
+                      CheatCase{45, 100, true, TimeSpan::zero(), 3},             // whole duration on 4500
+                      CheatCase{45, 100, true, hours(3), 1},                     // overdue
+                      CheatCase{45, 100, false, TimeSpan::zero(), 1},            // not running
+                      CheatCase{0, 100, true, TimeSpan::zero(), 1},              // no captures
+                      CheatCase{100, 100, true, std::chrono::minutes(15), 5},    // 0.75 x 10000 / 1500 = 5
+                      CheatCase{100, 100, true, std::chrono::minutes(16), 5}));  // ceil(4.93)
 
 TEST_F(SportsCarTimerTest, ATimerWithoutDurationCostsOne) {
     car.raceDuration = TimeSpan::zero();

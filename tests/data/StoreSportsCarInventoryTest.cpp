@@ -46,7 +46,8 @@ TEST_F(StoreSportsCarInventoryTest, FirstEverGarageIsLockedAndFilledByTheMerge) 
 
 TEST_F(StoreSportsCarInventoryTest, FirstEverGarageOfTwelveRows) {
     std::vector<std::vector<std::string>> rows;
-    for (int uid = 0; uid < 12; ++uid) rows.push_back(store_tables::Car(uid, 3, 100, 3600, "Model" + std::to_string(uid)));
+    for (int uid = 0; uid < 12; ++uid)
+        rows.push_back(store_tables::Car(uid, 3, 100, 3600, "Model" + std::to_string(uid)));
     SetTable(DataFileType::SportsCars, rows);
     RemoveSaveFile();
     Restart();
@@ -115,7 +116,8 @@ TEST_F(StoreSportsCarInventoryTest, CapturesCountUpToTheLimitAndStartTheFirstTim
     EXPECT_EQ(Car(1).collectionCount, 3);
 
     std::vector<json> events;
-    for (const auto& line : AnalyticsCapture::Engine()) events.push_back(json{{"event", line["event"]}, {"values", AnalyticsCapture::Values(line)}});
+    for (const auto& line : AnalyticsCapture::Engine())
+        events.push_back(json{{"event", line["event"]}, {"values", AnalyticsCapture::Values(line)}});
     EXPECT_EQ(events, (std::vector<json>{
                           {{"event", "vehicle_captured"}, {"values", {{"vehicle_id", 1}, {"total_captured", 1}}}},
                           {{"event", "vehicle_captured"}, {"values", {{"vehicle_id", 1}, {"total_captured", 2}}}},
@@ -197,10 +199,11 @@ TEST_P(StoreUnknownCarTest, LogsAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Operations, StoreUnknownCarTest,
-    ::testing::Values(UnknownUidCase{"UnlockCar", [](SportsCarInventory& g) { EXPECT_EQ(g.UnlockCar(99), nullptr); }},
-                      UnknownUidCase{"EnableDouble", [](SportsCarInventory& g) { g.EnableDouble(99, true); }},
-                      UnknownUidCase{"AddIncomeEarnedValue", [](SportsCarInventory& g) { g.AddIncomeEarnedValue(99, 500); }},
-                      UnknownUidCase{"GetIncomeEarned", [](SportsCarInventory& g) { EXPECT_EQ(g.GetIncomeEarned(99), 0); }}));
+    ::testing::Values(
+        UnknownUidCase{"UnlockCar", [](SportsCarInventory& g) { EXPECT_EQ(g.UnlockCar(99), nullptr); }},
+        UnknownUidCase{"EnableDouble", [](SportsCarInventory& g) { g.EnableDouble(99, true); }},
+        UnknownUidCase{"AddIncomeEarnedValue", [](SportsCarInventory& g) { g.AddIncomeEarnedValue(99, 500); }},
+        UnknownUidCase{"GetIncomeEarned", [](SportsCarInventory& g) { EXPECT_EQ(g.GetIncomeEarned(99), 0); }}));
 
 TEST_F(StoreSportsCarInventoryTest, UpgradeAvailableNeedsARevealedCarAndTheNextLevelsPrice) {
     EXPECT_FALSE(Garage().IsUpgradeAvailable()) << "every car is Locked";

@@ -73,7 +73,8 @@ TEST_F(FrontendWindowTest, DrawsTheSceneAndTheInterfaceIntoTheScreenshot) {
     const std::uint8_t* mid = img.At(static_cast<int>(centre.x), static_cast<int>(centre.y));
     EXPECT_GT(mid[0], mid[1] + 60) << "box not drawn at its projected centre";
     std::set<int> colours;
-    for (std::size_t i = 0; i + 2 < img.rgb.size(); i += 3 * 97) colours.insert(img.rgb[i] << 16 | img.rgb[i + 1] << 8 | img.rgb[i + 2]);
+    for (std::size_t i = 0; i + 2 < img.rgb.size(); i += 3 * 97)
+        colours.insert(img.rgb[i] << 16 | img.rgb[i + 1] << 8 | img.rgb[i + 2]);
     EXPECT_GT(colours.size(), 3u);
 
     // The world text's glyphs around its projected centre; some particles.
@@ -82,8 +83,10 @@ TEST_F(FrontendWindowTest, DrawsTheSceneAndTheInterfaceIntoTheScreenshot) {
     ASSERT_GT(sparks->particleCount(), 0);
     Vector3 sparksAt = camera->WorldToScreenPoint(sparks->transform().position());
     int yellow = 0;
-    for (int y = std::max(0, static_cast<int>(sparksAt.y) - 60); y < std::min(img.height, static_cast<int>(sparksAt.y) + 60); ++y)
-        for (int x = std::max(0, static_cast<int>(sparksAt.x) - 60); x < std::min(img.width, static_cast<int>(sparksAt.x) + 60); ++x) {
+    for (int y = std::max(0, static_cast<int>(sparksAt.y) - 60);
+         y < std::min(img.height, static_cast<int>(sparksAt.y) + 60); ++y)
+        for (int x = std::max(0, static_cast<int>(sparksAt.x) - 60);
+             x < std::min(img.width, static_cast<int>(sparksAt.x) + 60); ++x) {
             const std::uint8_t* p = img.At(x, y);
             yellow += p[0] > 180 && p[1] > 180 && p[2] < 100;
         }

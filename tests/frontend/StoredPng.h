@@ -28,7 +28,8 @@ inline bool ReadStoredPng(const std::string& path, RgbImage& out, std::string& w
     std::ifstream f(path, std::ios::binary);
     std::vector<std::uint8_t> d((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     auto be32 = [&](std::size_t p) {
-        return (std::uint32_t(d[p]) << 24) | (std::uint32_t(d[p + 1]) << 16) | (std::uint32_t(d[p + 2]) << 8) | d[p + 3];
+        return (std::uint32_t(d[p]) << 24) | (std::uint32_t(d[p + 1]) << 16) | (std::uint32_t(d[p + 2]) << 8) |
+               d[p + 3];
     };
     const std::uint8_t sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (d.size() < 8 || !std::equal(sig, sig + 8, d.begin())) return why = "no PNG signature", false;
@@ -54,13 +55,15 @@ inline bool ReadStoredPng(const std::string& path, RgbImage& out, std::string& w
         last = z[p] & 1;
         if ((z[p] >> 1) != 0) return why = "not a stored block", false;
         std::size_t n = static_cast<std::size_t>(z[p + 1] | (z[p + 2] << 8));
-        if (static_cast<std::size_t>((z[p + 3] | (z[p + 4] << 8)) ^ 0xFFFF) != n) return why = "bad block length", false;
+        if (static_cast<std::size_t>((z[p + 3] | (z[p + 4] << 8)) ^ 0xFFFF) != n)
+            return why = "bad block length", false;
         raw.insert(raw.end(), z.begin() + p + 5, z.begin() + p + 5 + n);
         p += 5 + n;
     }
     std::uint32_t a = 1, b = 0;
     for (std::uint8_t v : raw) a = (a + v) % 65521, b = (b + a) % 65521;
-    if (p + 4 > z.size() || ((std::uint32_t(z[p]) << 24) | (z[p + 1] << 16) | (z[p + 2] << 8) | z[p + 3]) != ((b << 16) | a))
+    if (p + 4 > z.size() ||
+        ((std::uint32_t(z[p]) << 24) | (z[p + 1] << 16) | (z[p + 2] << 8) | z[p + 3]) != ((b << 16) | a))
         return why = "bad zlib checksum", false;
     const std::size_t stride = static_cast<std::size_t>(out.width) * 3;
     if (raw.size() != (stride + 1) * out.height) return why = "wrong image data size", false;

@@ -47,7 +47,9 @@ protected:
         // HH_FRONTEND_SHOT keeps the screenshot at that path for a look.
         const char* keep = std::getenv("HH_FRONTEND_SHOT");
         keepShot = keep != nullptr;
-        shot = keep ? keep : (std::filesystem::temp_directory_path() / ("hh-frontend-" + std::to_string(getpid()) + ".png")).string();
+        shot = keep ? keep
+                    : (std::filesystem::temp_directory_path() / ("hh-frontend-" + std::to_string(getpid()) + ".png"))
+                          .string();
     }
     void TearDown() override {
         Engine::Get().Reset();
@@ -86,7 +88,8 @@ protected:
 inline int BrightPixels(const RgbImage& img, const Rect& r) {
     int n = 0;
     for (int y = std::max(0, static_cast<int>(r.yMin())); y < std::min(img.height, static_cast<int>(r.yMax())); ++y)
-        for (int x = std::max(0, static_cast<int>(r.xMin())); x < std::min(img.width, static_cast<int>(r.xMax())); ++x) {
+        for (int x = std::max(0, static_cast<int>(r.xMin())); x < std::min(img.width, static_cast<int>(r.xMax()));
+             ++x) {
             const std::uint8_t* p = img.At(x, y);
             n += p[0] > 200 && p[1] > 200 && p[2] > 200;
         }

@@ -52,8 +52,10 @@ protected:
     }
     static void Equip(const std::shared_ptr<ClothingItemBaseInventory>& inventory, int uid) {
         for (const auto& item : inventory->ItemsList())
-            item->status = item->uid == uid ? ClothingItemStatus::Equipped
-                                            : (item->status == ClothingItemStatus::Equipped ? ClothingItemStatus::Unlocked : item->status);
+            item->status =
+                item->uid == uid
+                    ? ClothingItemStatus::Equipped
+                    : (item->status == ClothingItemStatus::Equipped ? ClothingItemStatus::Unlocked : item->status);
     }
     engine::SceneObject* skin = nullptr;
     DisplayCharacterController* dress = nullptr;

@@ -24,8 +24,9 @@ protected:
     }
     static std::map<CurrencyType, int> Balances() {
         std::map<CurrencyType, int> all;
-        for (CurrencyType t : {CurrencyType::Standard, CurrencyType::Premium, CurrencyType::CarParts, CurrencyType::ClothingTop,
-                               CurrencyType::ClothingBottom, CurrencyType::ClothingAccessories, CurrencyType::Footwear})
+        for (CurrencyType t :
+             {CurrencyType::Standard, CurrencyType::Premium, CurrencyType::CarParts, CurrencyType::ClothingTop,
+              CurrencyType::ClothingBottom, CurrencyType::ClothingAccessories, CurrencyType::Footwear})
             all[t] = Balance(t);
         return all;
     }
@@ -82,7 +83,8 @@ TEST_P(BoxRarity, OpeningCreditsEveryRolledRewardOnce) {
         EXPECT_EQ(Shown(box->goldContainer), parts > 0) << "the gold moves into the car-part slot";
         if (parts == 0) {
             EXPECT_EQ(box->cogText->GetComponent<engine::Text>()->text, std::to_string(c.gold));
-            EXPECT_EQ(box->cogImage->GetComponent<engine::Image>()->sprite, box->goldImage->GetComponent<engine::Image>()->sprite);
+            EXPECT_EQ(box->cogImage->GetComponent<engine::Image>()->sprite,
+                      box->goldImage->GetComponent<engine::Image>()->sprite);
         }
         box->BackButtonCallBack();
         Frames(1);
@@ -119,8 +121,9 @@ TEST_F(MysteryBox, BackKeyOpensAClosedBoxThenClosesTheScreen) {
 TEST_F(MysteryBox, ScreenTextsComeFromTheStringTable) {
     MysteryBoxScript* box = Show(1);
     engine::Transform& root = box->transform();
-    EXPECT_EQ(root.Find("Bg/BackGround/MysteryBoxContainer/Rare/text")->sceneObject().GetComponent<engine::Text>()->text,
-              Localization::GetText("ShopMystery_MysteryBoxRareText"));
+    EXPECT_EQ(
+        root.Find("Bg/BackGround/MysteryBoxContainer/Rare/text")->sceneObject().GetComponent<engine::Text>()->text,
+        Localization::GetText("ShopMystery_MysteryBoxRareText"));
     EXPECT_EQ(root.Find("Bg/Continue/text")->sceneObject().GetComponent<engine::Text>()->text,
               Localization::GetText("Tutorial_Garagepop_continue"));
 }

@@ -95,15 +95,20 @@ TEST_P(Purchase, EnoughGoldBuysAndTooLittleOpensThePopup) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Purchase,
-    ::testing::Values(
-        PurchaseCase{"head-start with 5", "Canvas/ShopScreen/ShopBg/HeadStartGroup/BuyButton", 5, true, "NotEnoughCurrencyPopupBoosts"},
-        PurchaseCase{"head-start with 4", "Canvas/ShopScreen/ShopBg/HeadStartGroup/BuyButton", 4, false, "NotEnoughCurrencyPopupBoosts"},
-        PurchaseCase{"box with 10", "Canvas/ShopScreen/ShopBg/MysteryBoxGroup/BuyButton", 10, true, "NotEnoughCurrencyPopupBoosts"},
-        PurchaseCase{"box with 9", "Canvas/ShopScreen/ShopBg/MysteryBoxGroup/BuyButton", 9, false, "NotEnoughCurrencyPopupBoosts"},
-        PurchaseCase{"card for all the gold", "Canvas/ShopScreen/ShopBg/Bundles/Scroll View/Viewport/Content/BuyCashItem1", 10,
-                     true, "NotEnoughCurrencyPopupBundles"},
-        PurchaseCase{"card for one gold too many", "Canvas/ShopScreen/ShopBg/Bundles/Scroll View/Viewport/Content/BuyCashItem1", 9,
-                     false, "NotEnoughCurrencyPopupBundles"}));
+    ::testing::Values(PurchaseCase{"head-start with 5", "Canvas/ShopScreen/ShopBg/HeadStartGroup/BuyButton", 5, true,
+                                   "NotEnoughCurrencyPopupBoosts"},
+                      PurchaseCase{"head-start with 4", "Canvas/ShopScreen/ShopBg/HeadStartGroup/BuyButton", 4, false,
+                                   "NotEnoughCurrencyPopupBoosts"},
+                      PurchaseCase{"box with 10", "Canvas/ShopScreen/ShopBg/MysteryBoxGroup/BuyButton", 10, true,
+                                   "NotEnoughCurrencyPopupBoosts"},
+                      PurchaseCase{"box with 9", "Canvas/ShopScreen/ShopBg/MysteryBoxGroup/BuyButton", 9, false,
+                                   "NotEnoughCurrencyPopupBoosts"},
+                      PurchaseCase{"card for all the gold",
+                                   "Canvas/ShopScreen/ShopBg/Bundles/Scroll View/Viewport/Content/BuyCashItem1", 10,
+                                   true, "NotEnoughCurrencyPopupBundles"},
+                      PurchaseCase{"card for one gold too many",
+                                   "Canvas/ShopScreen/ShopBg/Bundles/Scroll View/Viewport/Content/BuyCashItem1", 9,
+                                   false, "NotEnoughCurrencyPopupBundles"}));
 
 TEST_F(ShopPanel, BundlesPopupOkResetsItsMessage) {
     SetBalance(CurrencyType::Premium, 0);

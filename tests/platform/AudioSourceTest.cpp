@@ -127,7 +127,8 @@ TEST_F(AudioSourceTest, UnknownClipPlaysNothingAndWarnsOnce) {
 
 TEST_F(AudioSourceTest, ClipsResolveFromWavFilesThenBuiltIns) {
     std::string saved = TextResources::Root();
-    auto dir = std::filesystem::temp_directory_path() / ("hh-audio-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    auto dir = std::filesystem::temp_directory_path() /
+               ("hh-audio-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     std::filesystem::create_directories(dir / "audio");
     AudioClip written("Horn", 8000, {0.0f, 0.5f, -0.5f, 1.0f});
     ASSERT_TRUE(WavFile::Write((dir / "audio" / "Horn.wav").string(), written));

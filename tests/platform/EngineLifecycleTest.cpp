@@ -55,12 +55,14 @@ TEST_F(EngineLifecycleTest, FirstFrameRunsCallbacksInOrder) {
     r->tag = "configured";  // configured between creation and set-up
     log.clear();
     Engine::Get().Frame(0.02f);
-    EXPECT_EQ(log, (std::vector<std::string>{"configured:start", "configured:physics", "configured:update", "configured:late"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"configured:start", "configured:physics", "configured:update",
+                                             "configured:late"}));
     log.clear();
     SceneObject::Destroy(o);
     EXPECT_TRUE(log.empty()) << "destruction waits for the end of the frame";
     Engine::Get().Frame(0.0f);
-    EXPECT_EQ(log, (std::vector<std::string>{"configured:update", "configured:late", "configured:disable", "configured:destroy"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"configured:update", "configured:late", "configured:disable",
+                                             "configured:destroy"}));
 }
 
 TEST_F(EngineLifecycleTest, InactiveObjectDefersCreationUntilActivated) {

@@ -29,7 +29,7 @@ protected:
 
 struct LookupCase {
     const char* path;
-    bool global;     // global find (active only) or relative to Canvas (reaches inactive)
+    bool global;             // global find (active only) or relative to Canvas (reaches inactive)
     const char* expectName;  // nullptr when nothing must be found
 };
 
@@ -48,19 +48,16 @@ TEST_P(EngineLookupCases, FindsWhatThePlayerCouldSee) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, EngineLookupCases,
-                         ::testing::Values(LookupCase{"Canvas", true, "Canvas"},
-                                           LookupCase{"Details (2)", true, "Details (2)"},
-                                           LookupCase{"Canvas/Scroll View/Details (2)", true, "Details (2)"},
-                                           LookupCase{"Scroll View/Details (2)", true, "Details (2)"},
-                                           LookupCase{"/Scroll View", true, nullptr},
-                                           LookupCase{"/Canvas/Scroll View", true, "Scroll View"},
-                                           LookupCase{"Hidden", true, nullptr},
-                                           LookupCase{"Canvas/Hidden/Deep", true, nullptr},
-                                           LookupCase{"Deep", true, nullptr},
-                                           LookupCase{"Hidden/Deep", false, "Deep"},
-                                           LookupCase{"Scroll View/Details (2)", false, "Details (2)"},
-                                           LookupCase{"Scroll View/Nope", false, nullptr}));
+INSTANTIATE_TEST_SUITE_P(
+    Paths, EngineLookupCases,
+    ::testing::Values(LookupCase{"Canvas", true, "Canvas"}, LookupCase{"Details (2)", true, "Details (2)"},
+                      LookupCase{"Canvas/Scroll View/Details (2)", true, "Details (2)"},
+                      LookupCase{"Scroll View/Details (2)", true, "Details (2)"},
+                      LookupCase{"/Scroll View", true, nullptr}, LookupCase{"/Canvas/Scroll View", true, "Scroll View"},
+                      LookupCase{"Hidden", true, nullptr}, LookupCase{"Canvas/Hidden/Deep", true, nullptr},
+                      LookupCase{"Deep", true, nullptr}, LookupCase{"Hidden/Deep", false, "Deep"},
+                      LookupCase{"Scroll View/Details (2)", false, "Details (2)"},
+                      LookupCase{"Scroll View/Nope", false, nullptr}));
 
 TEST_F(EngineLookupTest, ComponentLookupsSkipInactiveUnlessAsked) {
     EXPECT_EQ(canvas->GetComponentInChildren<Tagged>(), nullptr);

@@ -76,7 +76,8 @@ TEST_F(PhysicsBodyTest, AngularVelocityTurnsInRadiansPerSecondUnlessFrozen) {
     frozen->angularVelocity = {0, 2, -10};
     frozen->SetFreezeRotation(true, false, true);
     Frames(1);
-    EXPECT_NEAR(Quaternion::Angle(spinning->transform().rotation(), Quaternion::Euler(0, 0, -0.2f * Mathf::Rad2Deg)), 0, 0.05f);
+    EXPECT_NEAR(Quaternion::Angle(spinning->transform().rotation(), Quaternion::Euler(0, 0, -0.2f * Mathf::Rad2Deg)), 0,
+                0.05f);
     EXPECT_EQ(frozen->angularVelocity.z, 0);
     EXPECT_GT(frozen->transform().eulerAngles().y, 0);
     EXPECT_NEAR(frozen->transform().eulerAngles().z, 0, 1e-3f);

@@ -30,14 +30,15 @@ TEST_P(PhysicsHeadingTest, TurnedBoxTouchesWhatLiesInsideItsOwnFrame) {
     EXPECT_EQ(Count("Car", "enter", "Probe"), c.touches ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Physics, PhysicsHeadingTest,
-                         ::testing::Values(HeadingCase{0, {0.9f, 0, 2.9f}, true}, HeadingCase{0, {1.2f, 0, 0}, false},
-                                           HeadingCase{15, {0.9f, 0, 2.9f}, true}, HeadingCase{15, {-0.9f, 0, -2.9f}, true},
-                                           HeadingCase{15, {0, 0, 3.2f}, false}, HeadingCase{30, {-0.9f, 0, 2.9f}, true},
-                                           HeadingCase{30, {1.2f, 0, 2.5f}, false}, HeadingCase{40, {0.9f, 0, 2.9f}, true},
-                                           HeadingCase{40, {0.9f, 0, -2.9f}, true}, HeadingCase{40, {-1.2f, 0, 2.9f}, false},
-                                           HeadingCase{40, {0, 0, -3.2f}, false}, HeadingCase{-40, {-0.9f, 0, 2.9f}, true},
-                                           HeadingCase{-40, {1.15f, 0, -2.9f}, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Physics, PhysicsHeadingTest,
+    ::testing::Values(HeadingCase{0, {0.9f, 0, 2.9f}, true}, HeadingCase{0, {1.2f, 0, 0}, false},
+                      HeadingCase{15, {0.9f, 0, 2.9f}, true}, HeadingCase{15, {-0.9f, 0, -2.9f}, true},
+                      HeadingCase{15, {0, 0, 3.2f}, false}, HeadingCase{30, {-0.9f, 0, 2.9f}, true},
+                      HeadingCase{30, {1.2f, 0, 2.5f}, false}, HeadingCase{40, {0.9f, 0, 2.9f}, true},
+                      HeadingCase{40, {0.9f, 0, -2.9f}, true}, HeadingCase{40, {-1.2f, 0, 2.9f}, false},
+                      HeadingCase{40, {0, 0, -3.2f}, false}, HeadingCase{-40, {-0.9f, 0, 2.9f}, true},
+                      HeadingCase{-40, {1.15f, 0, -2.9f}, false}));
 
 TEST_F(PhysicsTest, PositiveHeadingTurnsTheBoxsNoseTowardPlusX) {
     SceneObject* car = Box("Car", {0, 0, 0}, {2, 1, 6});

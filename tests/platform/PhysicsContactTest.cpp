@@ -63,12 +63,15 @@ TEST_P(PhysicsEndTest, NoStayAfterTheColliderStopsAndEntryAgainWhenItReturns) {
 
 INSTANTIATE_TEST_SUITE_P(
     Physics, PhysicsEndTest,
-    ::testing::Values(
-        EndCase{"DisabledCollider", [](SceneObject* o) { o->GetComponent<BoxCollider>()->SetEnabled(false); },
-                [](SceneObject* o) { o->GetComponent<BoxCollider>()->SetEnabled(true); }},
-        EndCase{"InactiveObject", [](SceneObject* o) { o->SetActive(false); }, [](SceneObject* o) { o->SetActive(true); }},
-        EndCase{"DestroyedObject", [](SceneObject* o) { SceneObject::DestroyImmediate(o); }, nullptr},
-        EndCase{"DestroyedCollider", [](SceneObject* o) { SceneObject::DestroyImmediate(o->GetComponent<BoxCollider>()); }, nullptr}),
+    ::testing::Values(EndCase{"DisabledCollider",
+                              [](SceneObject* o) { o->GetComponent<BoxCollider>()->SetEnabled(false); },
+                              [](SceneObject* o) { o->GetComponent<BoxCollider>()->SetEnabled(true); }},
+                      EndCase{"InactiveObject", [](SceneObject* o) { o->SetActive(false); },
+                              [](SceneObject* o) { o->SetActive(true); }},
+                      EndCase{"DestroyedObject", [](SceneObject* o) { SceneObject::DestroyImmediate(o); }, nullptr},
+                      EndCase{"DestroyedCollider",
+                              [](SceneObject* o) { SceneObject::DestroyImmediate(o->GetComponent<BoxCollider>()); },
+                              nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Which pairs report: at least one collider must belong to a rigid body.

@@ -54,8 +54,8 @@ protected:
 
     // A box object with a collider of `size`, a contact log and, as asked, a
     // rigid body (without gravity, so it stays where it is put).
-    SceneObject* Box(const std::string& name, Vector3 position, Vector3 size = Vector3::One(), Body body = Body::Kinematic,
-                     Transform* parent = nullptr) {
+    SceneObject* Box(const std::string& name, Vector3 position, Vector3 size = Vector3::One(),
+                     Body body = Body::Kinematic, Transform* parent = nullptr) {
         SceneObject* o = SceneObject::Create(name, parent);
         o->transform().SetPosition(position);
         o->AddComponent<BoxCollider>()->size = size;

@@ -35,7 +35,8 @@ TEST_F(PreferenceStoreTest, ValuesSurviveAReload) {
     EXPECT_EQ(PreferenceStore::GetString("name"), "Rider \"one\"");
     EXPECT_FALSE(PreferenceStore::HasKey("gone"));
     EXPECT_EQ(PreferenceStore::GetInt("missing", -5), -5);
-    EXPECT_EQ(PreferenceStore::GetString("MusicPP", "dflt"), "dflt") << "a value of the other kind reads as the default";
+    EXPECT_EQ(PreferenceStore::GetString("MusicPP", "dflt"), "dflt")
+        << "a value of the other kind reads as the default";
     EXPECT_FALSE(std::filesystem::exists(file + ".tmp")) << "no temporary file is left behind";
 }
 

@@ -64,13 +64,12 @@ TEST_P(CameraViewportCases, ProjectsAndUnprojects) {
     ExpectNear(camera->ScreenToWorldPoint(screen), c.world);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CameraViewportCases, ::testing::ValuesIn(kViewportCases),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             for (char& ch : n)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, CameraViewportCases, ::testing::ValuesIn(kViewportCases), [](const auto& info) {
+    std::string n = info.param.name;
+    for (char& ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return n;
+});
 
 // The matrices the front-end draws with agree with the projection game code reads.
 TEST_F(RenderCameraTest, DrawingMatricesAgreeWithViewportProjection) {

@@ -24,10 +24,9 @@ const FormatCase kCases[] = {
     {"vectors on one line, floats shortest",
      R"({"objects":[{"name":"A","position":[0.44799999999999995,-1.2000000476837158,3]}]})",
      "{\n  \"objects\": [\n    {\n      \"name\": \"A\",\n      \"position\": [0.448, -1.2, 3]\n    }\n  ]\n}\n"},
-    {"keys keep their written order",
-     R"({"z":1,"a":2})", "{\n  \"z\": 1,\n  \"a\": 2\n}\n"},
-    {"curve keys on one line when they fit",
-     R"({"curve":[[0,0],[0.6,1.1],[1,1]]})", "{\n  \"curve\": [[0, 0], [0.6, 1.1], [1, 1]]\n}\n"},
+    {"keys keep their written order", R"({"z":1,"a":2})", "{\n  \"z\": 1,\n  \"a\": 2\n}\n"},
+    {"curve keys on one line when they fit", R"({"curve":[[0,0],[0.6,1.1],[1,1]]})",
+     "{\n  \"curve\": [[0, 0], [0.6, 1.1], [1, 1]]\n}\n"},
     {"whole floats print as whole numbers", R"({"a":5.0,"b":1000000.0,"c":-0.0})",
      "{\n  \"a\": 5,\n  \"b\": 1000000,\n  \"c\": 0\n}\n"},
     {"names and texts as written", R"({"t":["Ab \"c\"","Füße"],"e":[],"o":{}})",
@@ -74,7 +73,8 @@ void ExpectSameValues(const nlohmann::json& a, const nlohmann::json& b, const st
     ASSERT_EQ(a.type(), b.type()) << where;
     if (a.is_object()) {
         ASSERT_EQ(a.size(), b.size()) << where;
-        for (auto it = a.begin(); it != a.end(); ++it) ExpectSameValues(it.value(), b.at(it.key()), where + "/" + it.key());
+        for (auto it = a.begin(); it != a.end(); ++it)
+            ExpectSameValues(it.value(), b.at(it.key()), where + "/" + it.key());
     } else if (a.is_array()) {
         ASSERT_EQ(a.size(), b.size()) << where;
         for (std::size_t i = 0; i < a.size(); ++i) ExpectSameValues(a[i], b[i], where + "/" + std::to_string(i));

@@ -107,7 +107,8 @@ TEST_F(SceneFileTest, UiObjectsGetRectTransformsAndCheckedHandlers) {
     SetScene("BadUi", R"({"objects": [{"name": "Canvas", "rect": {}, "children": [
       {"name": "B", "rect": {}, "components": [{"component": "Button", "handler": "Nope.Handler"}]}]}]})");
     EXPECT_FALSE(SceneFiles::Build("BadUi", &error));
-    EXPECT_NE(error.find("scenes/BadUi.json: Canvas/B: Button: unknown handler 'Nope.Handler'"), std::string::npos) << error;
+    EXPECT_NE(error.find("scenes/BadUi.json: Canvas/B: Button: unknown handler 'Nope.Handler'"), std::string::npos)
+        << error;
 }
 
 struct ErrorCase {
@@ -143,31 +144,37 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"UnknownComponent",
                   R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"component": "Nope"}]}]}]})",
                   "scenes/Bad.json: A/B: unknown component 'Nope'"},
-        ErrorCase{"UnknownField", R"({"objects": [{"name": "A", "components": [{"component": "TestMover", "lanecount": 3}]}]})",
+        ErrorCase{"UnknownField",
+                  R"({"objects": [{"name": "A", "components": [{"component": "TestMover", "lanecount": 3}]}]})",
                   "scenes/Bad.json: A: TestMover: unknown field 'lanecount'"},
         ErrorCase{"UnknownHandler",
                   R"({"objects": [{"name": "A", "components": [{"component": "TestMover", "handler": "No.Such"}]}]})",
                   "A: TestMover: unknown handler 'No.Such'"},
         ErrorCase{"BadJson", R"({"objects": [{"name": "A",]})", "scenes/Bad.json: bad JSON"},
         ErrorCase{"NotAnObject", R"([1, 2])", "a scene file holds an object"},
-        ErrorCase{"WrongKind", R"({"objects": [{"name": "A", "components": [{"component": "TestMover", "laneCount": 2.5}]}]})",
+        ErrorCase{"WrongKind",
+                  R"({"objects": [{"name": "A", "components": [{"component": "TestMover", "laneCount": 2.5}]}]})",
                   "A: TestMover: field 'laneCount': expected a whole number"},
-        ErrorCase{"WrongVector", R"({"objects": [{"name": "A", "position": [1, 2]}]})", "A: position: expected [x, y, z]"},
-        ErrorCase{"UnknownObjectKey", R"({"objects": [{"name": "A", "postion": [1, 2, 3]}]})", "A: unknown key 'postion'"},
+        ErrorCase{"WrongVector", R"({"objects": [{"name": "A", "position": [1, 2]}]})",
+                  "A: position: expected [x, y, z]"},
+        ErrorCase{"UnknownObjectKey", R"({"objects": [{"name": "A", "postion": [1, 2, 3]}]})",
+                  "A: unknown key 'postion'"},
         ErrorCase{"MissingName", R"({"objects": [{"name": "A", "children": [{"layer": 3}]}]})",
                   "A: object without a \"name\""},
         ErrorCase{"NoSuchPath",
                   R"({"objects": [{"name": "A", "components": [{"component": "TestMover", "target": "Nowhere"}]}]})",
                   "A: TestMover: field 'target': no object at 'Nowhere'"},
-        ErrorCase{"PathWithoutComponent",
-                  R"({"objects": [{"name": "A"}, {"name": "B", "components": [{"component": "TestMover", "peer": "/A"}]}]})",
-                  "B: TestMover: field 'peer': object '/A' has no component"},
+        ErrorCase{
+            "PathWithoutComponent",
+            R"({"objects": [{"name": "A"}, {"name": "B", "components": [{"component": "TestMover", "peer": "/A"}]}]})",
+            "B: TestMover: field 'peer': object '/A' has no component"},
         ErrorCase{"UnknownTemplateObject", R"({"objects": [{"name": "A", "children": [{"template": "Ghost"}]}]})",
                   "no such template 'Ghost'"},
         ErrorCase{"UnknownTemplateField",
                   R"({"objects": [{"name": "A", "components": [{"component": "TestMover", "spawns": ["Ghost"]}]}]})",
                   "field 'spawns': unknown template 'Ghost'"},
-        ErrorCase{"TemplateContainsItself", R"({"objects": [{"template": "Self"}]})", "template 'Self' contains itself"},
+        ErrorCase{"TemplateContainsItself", R"({"objects": [{"template": "Self"}]})",
+                  "template 'Self' contains itself"},
         ErrorCase{"FaultInsideTemplate", R"({"objects": [{"name": "A", "children": [{"template": "BadPart"}]}]})",
                   "scenes/templates/BadPart.json: BadPart: TestMover: field 'laneCount'"},
         ErrorCase{"OverrideOfMissingChild",

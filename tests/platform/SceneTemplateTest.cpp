@@ -214,7 +214,8 @@ TEST_F(SceneTemplateTest, SceneObjectsFromTemplatesTakeOverrides) {
 }
 
 TEST_F(SceneTemplateTest, NestedTemplatesKeepTheirReferencesApart) {
-    SetTemplate("Convoy", R"({"children": [{"template": "Car", "name": "Lead"}, {"template": "Car", "name": "Tail"}]})");
+    SetTemplate("Convoy",
+                R"({"children": [{"template": "Car", "name": "Lead"}, {"template": "Car", "name": "Tail"}]})");
     SceneObject* convoy = Instantiate("Convoy");
     ASSERT_NE(convoy, nullptr);
     EXPECT_EQ(convoy->name(), "Convoy(Clone)");

@@ -35,19 +35,18 @@ TEST_P(EulerConventions, AppliesZThenXThenY) {
 
 const float s30 = 0.5f, c30 = std::sqrt(3.0f) / 2;
 
-INSTANTIATE_TEST_SUITE_P(
-    Headings, EulerConventions,
-    ::testing::Values(EulerCase{{0, 0, 0}, {0, 0, 1}, {1, 0, 0}},
-                      // positive heading turns +z toward +x
-                      EulerCase{{0, 90, 0}, {1, 0, 0}, {0, 0, -1}},
-                      EulerCase{{0, 30, 0}, {s30, 0, c30}, {c30, 0, -s30}},
-                      EulerCase{{0, -30, 0}, {-s30, 0, c30}, {c30, 0, s30}},
-                      // positive pitch tips +z down
-                      EulerCase{{90, 0, 0}, {0, -1, 0}, {1, 0, 0}},
-                      // (90, θ, 0) lies flat: its forward points down, its right turns with θ
-                      EulerCase{{90, 30, 0}, {0, -1, 0}, {c30, 0, -s30}},
-                      // roll turns +x toward +y
-                      EulerCase{{0, 0, 90}, {0, 0, 1}, {0, 1, 0}}));
+INSTANTIATE_TEST_SUITE_P(Headings, EulerConventions,
+                         ::testing::Values(EulerCase{{0, 0, 0}, {0, 0, 1}, {1, 0, 0}},
+                                           // positive heading turns +z toward +x
+                                           EulerCase{{0, 90, 0}, {1, 0, 0}, {0, 0, -1}},
+                                           EulerCase{{0, 30, 0}, {s30, 0, c30}, {c30, 0, -s30}},
+                                           EulerCase{{0, -30, 0}, {-s30, 0, c30}, {c30, 0, s30}},
+                                           // positive pitch tips +z down
+                                           EulerCase{{90, 0, 0}, {0, -1, 0}, {1, 0, 0}},
+                                           // (90, θ, 0) lies flat: its forward points down, its right turns with θ
+                                           EulerCase{{90, 30, 0}, {0, -1, 0}, {c30, 0, -s30}},
+                                           // roll turns +x toward +y
+                                           EulerCase{{0, 0, 90}, {0, 0, 1}, {0, 1, 0}}));
 
 TEST(TransformTest, WorldAndLocalFollowTheParentChain) {
     Engine::Get().Reset();

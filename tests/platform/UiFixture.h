@@ -37,8 +37,8 @@ public:
 
     engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 size,
                                 engine::Vector2 anchored = {}) {
-        engine::SceneObject* o =
-            engine::SceneObject::CreateWith(name, engine::MakeRectTransform(), parent ? parent : &canvasObject->transform());
+        engine::SceneObject* o = engine::SceneObject::CreateWith(name, engine::MakeRectTransform(),
+                                                                 parent ? parent : &canvasObject->transform());
         auto* r = dynamic_cast<engine::RectTransform*>(&o->transform());
         r->SetSizeDelta(size);
         r->SetAnchoredPosition(anchored);

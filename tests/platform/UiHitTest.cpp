@@ -69,11 +69,26 @@ INSTANTIATE_TEST_SUITE_P(
         HitCase{"ParentHidden", [](UiHit& t) { t.panel->sceneObject().SetActive(false); }, false, "inactive"},
         HitCase{"Disabled", [](UiHit& t) { t.button->SetEnabled(false); }, false, "disabled"},
         HitCase{"NotInteractable", [](UiHit& t) { t.button->interactable = false; }, false, "not interactable"},
-        HitCase{"ScaledToZero", [](UiHit& t) { t.buttonRect->SetLocalScale({0, 0, 0}); }, false, "scaled to zero"},
-        HitCase{"ParentScaledToZero", [](UiHit& t) { t.panel->SetLocalScale({0, 0, 0}); }, false, "scaled to zero"},
-        HitCase{"ParkedOffScreen", [](UiHit& t) { t.buttonRect->SetAnchoredPosition({10000, 10000}); }, false,
-                "off the screen"},
-        HitCase{"HalfOffScreenStillReachable", [](UiHit& t) { t.buttonRect->SetAnchoredPosition({135, 0}); }, true, ""},
+        HitCase{"ScaledToZero",
+                [](UiHit& t) {
+                    t.buttonRect->SetLocalScale({0, 0, 0});
+                },
+                false, "scaled to zero"},
+        HitCase{"ParentScaledToZero",
+                [](UiHit& t) {
+                    t.panel->SetLocalScale({0, 0, 0});
+                },
+                false, "scaled to zero"},
+        HitCase{"ParkedOffScreen",
+                [](UiHit& t) {
+                    t.buttonRect->SetAnchoredPosition({10000, 10000});
+                },
+                false, "off the screen"},
+        HitCase{"HalfOffScreenStillReachable",
+                [](UiHit& t) {
+                    t.buttonRect->SetAnchoredPosition({135, 0});
+                },
+                true, ""},
         HitCase{"CoveredByLaterImage", [](UiHit& t) { t.blocker->sceneObject().SetActive(true); }, false,
                 "covered by 'Canvas/Blocker'"},
         HitCase{"CoverPassesThePointer",

@@ -27,13 +27,12 @@ TEST_P(Thousands, GroupsAndReadsBack) {
     EXPECT_EQ(back, c.value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Numbers, Thousands,
-                         ::testing::Values(FormatCase{0, "0", ""}, FormatCase{7, "7", "7"}, FormatCase{999, "999", "999"},
-                                           FormatCase{1000, "1,000", "1,000"}, FormatCase{12345, "12,345", "12,345"},
-                                           FormatCase{1234567, "1,234,567", "1,234,567"},
-                                           FormatCase{-1234, "-1,234", "-1,234"},
-                                           FormatCase{LLONG_MIN, "-9,223,372,036,854,775,808",
-                                                      "-9,223,372,036,854,775,808"}));
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, Thousands,
+    ::testing::Values(FormatCase{0, "0", ""}, FormatCase{7, "7", "7"}, FormatCase{999, "999", "999"},
+                      FormatCase{1000, "1,000", "1,000"}, FormatCase{12345, "12,345", "12,345"},
+                      FormatCase{1234567, "1,234,567", "1,234,567"}, FormatCase{-1234, "-1,234", "-1,234"},
+                      FormatCase{LLONG_MIN, "-9,223,372,036,854,775,808", "-9,223,372,036,854,775,808"}));
 
 TEST(Thousands, RejectsWhatIsNotANumber) {
     long long out = 42;

@@ -29,7 +29,8 @@ TEST_F(ApplicationStartUp, FirstLaunchWritesPreferencesAndStartsAdvertsWithoutCo
     EXPECT_FALSE(starts[0].consent);
     EXPECT_EQ(starts[0].adTypes, engine::AdMediationService::kRewardedVideo);
     const auto& settings = engine::AdMediationService::CurrentSettings();
-    EXPECT_EQ(settings.disabledNetworks, (std::vector<std::string>{"amazon_ads", "inmobi", "openx", "smaato", "yandex"}));
+    EXPECT_EQ(settings.disabledNetworks,
+              (std::vector<std::string>{"amazon_ads", "inmobi", "openx", "smaato", "yandex"}));
     EXPECT_FALSE(settings.locationPermissionCheck);
     EXPECT_FALSE(settings.writeExternalStoragePermissionCheck);
     EXPECT_TRUE(settings.muteVideosIfCallsMuted);

@@ -141,7 +141,8 @@ TEST_F(DeathContinue, ReviveClearsTheRoadNearThePlayer) {
     TakePremiumContinue();
     Frames(1);
     for (std::size_t i = 0; i < pieces.size(); ++i)
-        EXPECT_EQ(made[i].Get() != nullptr, pieces[i].survives) << pieces[i].group << " " << pieces[i].name << " " << pieces[i].z;
+        EXPECT_EQ(made[i].Get() != nullptr, pieces[i].survives)
+            << pieces[i].group << " " << pieces[i].name << " " << pieces[i].z;
 }
 
 TEST_F(DeathContinue, ArrestDuringAChaseKeepsItsReasonAndTheReviveResumesTheChase) {

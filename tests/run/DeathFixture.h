@@ -26,8 +26,7 @@ protected:
     void SetUp() override {
         RunSceneFixture::SetUp();
         engine::GameServicesClient::ResetForTests();
-        engine::TextResources::SetOverride(engine::Templates::ResourcePath(kBoxScreen),
-                                           R"({"name": "TestBoxScreen"})");
+        engine::TextResources::SetOverride(engine::Templates::ResourcePath(kBoxScreen), R"({"name": "TestBoxScreen"})");
     }
     void TearDown() override {
         RunSceneFixture::TearDown();
@@ -62,7 +61,8 @@ protected:
             const std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
             engine::Transform* existing = at->Find(name);
             at = existing ? existing
-                          : &engine::SceneObject::CreateWith(name, std::make_unique<engine::RectTransform>(), at)->transform();
+                          : &engine::SceneObject::CreateWith(name, std::make_unique<engine::RectTransform>(), at)
+                                 ->transform();
             if (slash == std::string::npos) return &at->sceneObject();
             start = slash + 1;
         }
@@ -75,13 +75,13 @@ protected:
 
     void AddContinueOffer() {
         engine::SceneObject* popup = menus->continuePopup.Get();
-        for (const char* text : {"ContinueGroup/ContinueWithPremiumButton/Value",
-                                 "ContinueScoreGroup/Container/CurrentVsHighScoreGroup/Progress",
-                                 "ContinueScoreGroup/Container/CurrentVsHighScoreGroup/Total",
-                                 "ContinueMissionGroup/Container/StatusNumbersGroup/Progress",
-                                 "ContinueMissionGroup/Container/StatusNumbersGroup/Total",
-                                 "ContinueMissionGroup/Container/MissionDescription",
-                                 "ContinueVehicleCaptureGroup/Container/VehicleName"})
+        for (const char* text :
+             {"ContinueGroup/ContinueWithPremiumButton/Value",
+              "ContinueScoreGroup/Container/CurrentVsHighScoreGroup/Progress",
+              "ContinueScoreGroup/Container/CurrentVsHighScoreGroup/Total",
+              "ContinueMissionGroup/Container/StatusNumbersGroup/Progress",
+              "ContinueMissionGroup/Container/StatusNumbersGroup/Total",
+              "ContinueMissionGroup/Container/MissionDescription", "ContinueVehicleCaptureGroup/Container/VehicleName"})
             Widget<engine::Text>(popup, text);
         for (const char* image : {"ContinueGroup/TimerGroup/Timer", "ContinueGroup/ContinueWithAds",
                                   "ContinueMissionGroup/Container/StatusImage/StatusImageCompleted",
@@ -95,9 +95,10 @@ protected:
         for (const char* text : {"ScoreGroup/CashGroup/Value", "ScoreGroup/ScoreGroup/Value",
                                  "ScoreGroup/MissionsButtonGroup/Value", "TutorialGroup/Text"})
             Widget<engine::Text>(screen, text);
-        for (const char* path : {"ScoreGroup/CashGroup/Icon", "ScoreGroup/CashGroup/2X", "DoublerGroup/CashDoublerButton",
-                                 "DoublerGroup/CashDoublerDisabled", "DoublerGroup/ContainerMask/Sunrays",
-                                 "TutorialGroup/GarageButton", "TutorialGroup/PlayButton"})
+        for (const char* path :
+             {"ScoreGroup/CashGroup/Icon", "ScoreGroup/CashGroup/2X", "DoublerGroup/CashDoublerButton",
+              "DoublerGroup/CashDoublerDisabled", "DoublerGroup/ContainerMask/Sunrays", "TutorialGroup/GarageButton",
+              "TutorialGroup/PlayButton"})
             Child(screen, path);
         deathScreen = screen->AddComponent<DeathMenuScreen>();
     }
@@ -114,10 +115,10 @@ protected:
     bool DeathMenuOpen() const { return menus->deathMenu->activeSelf(); }
 
     static int Balance(CurrencyType currency) { return InventoryManager::Currencies()->GetBalance(currency); }
-    static void Give(int amount, CurrencyType currency) {
-        InventoryManager::Currencies()->Add(Cost(amount, currency));
+    static void Give(int amount, CurrencyType currency) { InventoryManager::Currencies()->Add(Cost(amount, currency)); }
+    static int EventCount(const std::string& name) {
+        return static_cast<int>(AnalyticsCapture::EngineLines(name).size());
     }
-    static int EventCount(const std::string& name) { return static_cast<int>(AnalyticsCapture::EngineLines(name).size()); }
 
     ContinuePopup* offer = nullptr;
     DeathMenuScreen* deathScreen = nullptr;

@@ -34,9 +34,9 @@ TEST_P(EffectsDamage, SmokeRisesAndFireSwitchesOnByHealth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Health, EffectsDamage,
-                         ::testing::Values(HealthCase{0.95f, 0, 0}, HealthCase{0.9f, 0.1f, 0}, HealthCase{0.65f, 3.55f, 0},
-                                           HealthCase{40.0f / 100.0f, 7, 0}, HealthCase{0.39f, 7, 40},
-                                           HealthCase{0, 7, 40}));
+                         ::testing::Values(HealthCase{0.95f, 0, 0}, HealthCase{0.9f, 0.1f, 0},
+                                           HealthCase{0.65f, 3.55f, 0}, HealthCase{40.0f / 100.0f, 7, 0},
+                                           HealthCase{0.39f, 7, 40}, HealthCase{0, 7, 40}));
 
 class Effects : public RoadFixture {
 protected:
@@ -48,9 +48,10 @@ protected:
 };
 
 TEST_F(Effects, TheDamageEffectDrivesBothEmitters) {
-    DefineTemplate("TestDamage", R"({"name":"TestDamage","components":[{"component":"DamageParticleManagerController"}],)"
-                                 R"("children":[{"name":"SmokeDark","components":[{"component":"ParticleSystem"}]},)"
-                                 R"({"name":"Fire Ball PS","components":[{"component":"ParticleSystem"}]}]})");
+    DefineTemplate("TestDamage",
+                   R"({"name":"TestDamage","components":[{"component":"DamageParticleManagerController"}],)"
+                   R"("children":[{"name":"SmokeDark","components":[{"component":"ParticleSystem"}]},)"
+                   R"({"name":"Fire Ball PS","components":[{"component":"ParticleSystem"}]}]})");
     engine::SceneObject* fx = engine::Instantiate(std::string("TestDamage"));
     auto* controller = fx->GetComponent<DamageParticleManagerController>();
     ASSERT_NE(controller->smokeParticles, nullptr);

@@ -32,9 +32,9 @@ TEST_P(FollowCameraAt, YawsTowardsTheMiddleAndBiasesTheGroup) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, FollowCameraAt,
-                         ::testing::Values(FollowCase{-20, 0.5f, 12}, FollowCase{-12, 0.5f, 12}, FollowCase{0, 0, -1.5f},
-                                           FollowCase{6, -0.25f, -8.25f}, FollowCase{12, -0.5f, -15},
-                                           FollowCase{20, -0.5f, -15}));
+                         ::testing::Values(FollowCase{-20, 0.5f, 12}, FollowCase{-12, 0.5f, 12},
+                                           FollowCase{0, 0, -1.5f}, FollowCase{6, -0.25f, -8.25f},
+                                           FollowCase{12, -0.5f, -15}, FollowCase{20, -0.5f, -15}));
 
 TEST_F(FollowCamera, LagsSidewaysButNotAlongTheRoad) {
     BuildRiding();

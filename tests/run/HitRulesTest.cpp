@@ -182,7 +182,8 @@ TEST_P(HitPolice, FlingsTheVehicleItTouches) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RiddenOrNot, HitPolice,
-                         ::testing::Values(PoliceCase{true, 0, "cop-car-collision"}, PoliceCase{false, 20, "missed-jump"}));
+                         ::testing::Values(PoliceCase{true, 0, "cop-car-collision"},
+                                           PoliceCase{false, 20, "missed-jump"}));
 
 TEST_F(HitRules, ContactsThatDoNotCount) {
     ContactProbe* v = MakeVehicle("Subject", 0, true);
@@ -289,7 +290,8 @@ TEST_F(HitRules, ADamagedRiddenVehicleSmokesByItsHealth) {
     ASSERT_NE(v->damageParticlesScript, nullptr);
     EXPECT_EQ(v->damageParticlesScript->transform().parent(), v->transform().Find("DamageFXPoint"));
     // 12 of 20: smoke between its ends, no fire yet.
-    EXPECT_NEAR(v->damageParticlesScript->smokeParticles->emission.rateOverTime, DamageParticleManagerController::SmokeRate(0.6f), 1e-4f);
+    EXPECT_NEAR(v->damageParticlesScript->smokeParticles->emission.rateOverTime,
+                DamageParticleManagerController::SmokeRate(0.6f), 1e-4f);
     EXPECT_EQ(v->damageParticlesScript->fireParticles->emission.rateOverTime, 0);
     v->OnCollisionEnter(ContactWith(MakeObstacle(2, 5)));
     v->DamageSmokeStep();

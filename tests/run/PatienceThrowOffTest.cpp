@@ -18,7 +18,8 @@ protected:
         RoadFixture::SetUp();
         for (int i = 1; i <= 3; ++i)
             DefineTemplate("TestIcon" + std::to_string(i),
-                           R"({"name":"TestIcon)" + std::to_string(i) + R"(","components":[{"component":"WTFAngry","myType":1}]})");
+                           R"({"name":"TestIcon)" + std::to_string(i) +
+                               R"(","components":[{"component":"WTFAngry","myType":1}]})");
         DefineTemplate("TestPivot", R"({"name":"TestPivot","components":[{"component":"ForcedJumpRotater"}]})");
         StartRun();
         SettleRun();
@@ -126,7 +127,8 @@ TEST_F(Patience, HoldsDuringAHeadStartAndTheResumeCountdown) {
     run->headstartMode = true;
     EXPECT_FLOAT_EQ(v->angryLimit, 10) << "before";
     Ride(v, 0.5f);
-    EXPECT_TRUE(run->GetHeadStartMode()) << v->angryLimit << " " << engine::Time::TimeScale() << " " << run->GetAfterResumeCountdown();
+    EXPECT_TRUE(run->GetHeadStartMode()) << v->angryLimit << " " << engine::Time::TimeScale() << " "
+                                         << run->GetAfterResumeCountdown();
     Ride(v, 1.5f);
     EXPECT_FLOAT_EQ(v->angryLimit, 10);
     run->headstartMode = false;

@@ -18,10 +18,11 @@ class ReviewRoad : public RoadFixture {
 protected:
     void SetUp() override {
         RoadFixture::SetUp();
-        DefineMarked("ReviewRock",
-                     R"({"component":"Obstacle","obstacleID":1,"healthReduction":1001},)"
-                     R"({"component":"RandomizerObject","laneIndices":[0,1,2,3],"minNumber":2,"maxNumber":3,"distanceBetween":10})",
-                     -1, 1, 10);
+        DefineMarked(
+            "ReviewRock",
+            R"({"component":"Obstacle","obstacleID":1,"healthReduction":1001},)"
+            R"({"component":"RandomizerObject","laneIndices":[0,1,2,3],"minNumber":2,"maxNumber":3,"distanceBetween":10})",
+            -1, 1, 10);
         DefineMarked("ReviewPile", R"({"component":"Collectable","collectableType":3})", -1, 1);
         DefineMarked("ReviewNitro", R"({"component":"RandomizerObject","minNumber":1,"maxNumber":2})", -1, 1);
         StartApplication(TutorialStage::PostTutorial);
@@ -34,7 +35,8 @@ protected:
         // Nothing falls due by itself while the lanes are driven by hand.
         randomizer->mysteryBoxDistance = randomizer->cashPileDistance = randomizer->cashBagDistance = 1e9f;
         randomizer->nitroSpawnDistance = 1e9f;
-        randomizer->spawnMysteryBox = randomizer->spawnCashPile = randomizer->spawnCashBag = randomizer->spawnNitro = false;
+        randomizer->spawnMysteryBox = randomizer->spawnCashPile = randomizer->spawnCashBag = randomizer->spawnNitro =
+            false;
     }
 
     void SetFrontiers(std::vector<float> values) { randomizer->currentObstaclesForwardZ = std::move(values); }
@@ -71,11 +73,12 @@ TEST_P(ReviewRoadZone, NothingIsPlacedFromFiftyBeforeToOneAndAHalfVisualDistance
         << "capture " << c.capture << " roadblock " << c.roadblock << " z " << c.z << " police " << c.chaseElement;
 }
 
-INSTANTIATE_TEST_SUITE_P(Distances, ReviewRoadZone,
-                         ::testing::Values(ZoneCase{false, true, 1000, false, true}, ZoneCase{false, true, 1000, true, false},
-                                           ZoneCase{true, false, 1000, true, true}, ZoneCase{true, true, 949, true, true},
-                                           ZoneCase{true, true, 950, false, false}, ZoneCase{true, true, 1225, true, false},
-                                           ZoneCase{true, true, 1226, false, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Distances, ReviewRoadZone,
+    ::testing::Values(ZoneCase{false, true, 1000, false, true}, ZoneCase{false, true, 1000, true, false},
+                      ZoneCase{true, false, 1000, true, true}, ZoneCase{true, true, 949, true, true},
+                      ZoneCase{true, true, 950, false, false}, ZoneCase{true, true, 1225, true, false},
+                      ZoneCase{true, true, 1226, false, true}));
 
 TEST_F(ReviewRoad, APileDueDuringAChaseWaitsEqualizingTheLanesAndComesAfterIt) {
     run->copChaseState = CopChaseState::NormalChase;

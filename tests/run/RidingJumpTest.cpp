@@ -63,11 +63,11 @@ TEST_P(JumpVector, FromTheInputVector) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Jumps, JumpVector,
-                         ::testing::Values(JumpCase{{0, 30}, false, 60, 17, true},    // the input's least vector
-                                           JumpCase{{3, 4}, false, 40, 16, true},     // 25 long: raised to 40
-                                           JumpCase{{0, 10}, false, 50, 17, true},    // 50 long: upward capped
-                                           JumpCase{{0, 300}, false, 60, 17, true},   // capped at 60
-                                           JumpCase{{0, 30}, true, 3, 5, false}));    // thrown off a wreck
+                         ::testing::Values(JumpCase{{0, 30}, false, 60, 17, true},   // the input's least vector
+                                           JumpCase{{3, 4}, false, 40, 16, true},    // 25 long: raised to 40
+                                           JumpCase{{0, 10}, false, 50, 17, true},   // 50 long: upward capped
+                                           JumpCase{{0, 300}, false, 60, 17, true},  // capped at 60
+                                           JumpCase{{0, 30}, true, 3, 5, false}));   // thrown off a wreck
 
 TEST_F(Riding, ReleaseJumpsAlongTheHeadingAndSlowsTime) {
     BuildRiding();
@@ -201,11 +201,11 @@ TEST_P(CircleRectangle, OverlapIsStrict) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CircleRectangle,
-                         ::testing::Values(RectCase{{1, 2}, 0.1f, true},     // centre inside
-                                           RectCase{{3, 2}, 1, false},       // touching the right edge
-                                           RectCase{{3, 2}, 1.01f, true},    // just over it
-                                           RectCase{{-0.5f, 4.5f}, 0.8f, true}, // near the corner
-                                           RectCase{{-1, 5}, 1.4f, false},   // corner distance sqrt(2) > 1.4
+                         ::testing::Values(RectCase{{1, 2}, 0.1f, true},         // centre inside
+                                           RectCase{{3, 2}, 1, false},           // touching the right edge
+                                           RectCase{{3, 2}, 1.01f, true},        // just over it
+                                           RectCase{{-0.5f, 4.5f}, 0.8f, true},  // near the corner
+                                           RectCase{{-1, 5}, 1.4f, false},       // corner distance sqrt(2) > 1.4
                                            RectCase{{1, -3}, 2.9f, false}));
 
 TEST_F(Riding, TheRingPicksTheVehicleUnderItAndLightsIt) {

@@ -25,9 +25,12 @@ protected:
         DefineTemplate("TestCashFx", R"({"name":"TestCashFx","children":[{"name":"MultiplierGroup","components":[)"
                                      R"({"component":"CashMultiplier"}],"children":[{"name":"Visual","components":[)"
                                      R"({"component":"WorldText","text":"$","color":[1,0.9,0.2,1]}]}]}]})");
-        for (auto [name, type] : {std::pair{"TestNote", 0}, std::pair{"TestBox", 1}, std::pair{"TestBag", 2}, std::pair{"TestPile", 3}})
-            DefineTemplate(name, std::string(R"({"name":")") + name + R"(","components":[{"component":"Collectable","collectableType":)" +
-                                     std::to_string(type) + R"(,"collectedParticles":"TestCashFx"}],"children":[{"name":"Visual"}]})");
+        for (auto [name, type] :
+             {std::pair{"TestNote", 0}, std::pair{"TestBox", 1}, std::pair{"TestBag", 2}, std::pair{"TestPile", 3}})
+            DefineTemplate(name, std::string(R"({"name":")") + name +
+                                     R"(","components":[{"component":"Collectable","collectableType":)" +
+                                     std::to_string(type) +
+                                     R"(,"collectedParticles":"TestCashFx"}],"children":[{"name":"Visual"}]})");
     }
 
     void StartWithCollector() {
@@ -196,9 +199,11 @@ TEST_F(RoadCash, AnExpiredHeadStartOfferOpensTheCentreLaneAndKeepsTheStock) {
 namespace {
 
 TEST_F(RoadCash, ANitroIsCollectedOnlyByTheFrontOfTheVehicleRiddenWhenItWasMade) {
-    DefineTemplate("TestNitro", R"({"name":"TestNitro","components":[{"component":"Nitro"}],"children":[{"name":"Collector"}]})");
+    DefineTemplate("TestNitro",
+                   R"({"name":"TestNitro","components":[{"component":"Nitro"}],"children":[{"name":"Collector"}]})");
     StartWithCollector();
-    engine::Ref<engine::SceneObject> airborne(engine::Instantiate(std::string("TestNitro"), {0, 0, 0}, engine::Quaternion::Identity()));
+    engine::Ref<engine::SceneObject> airborne(
+        engine::Instantiate(std::string("TestNitro"), {0, 0, 0}, engine::Quaternion::Identity()));
     Frames(2);
     EXPECT_TRUE(airborne);
     EXPECT_TRUE(airborne->GetComponent<Nitro>()->collectorTransforms.empty()) << "made while airborne";
@@ -208,7 +213,8 @@ TEST_F(RoadCash, ANitroIsCollectedOnlyByTheFrontOfTheVehicleRiddenWhenItWasMade)
     front->transform().SetLocalPosition({0, 0, 40});
     engine::SceneObject* seat = engine::SceneObject::Create("AttachPoint", &car->transform());
     player->transform().SetParent(&seat->transform());
-    engine::Ref<engine::SceneObject> nitro(engine::Instantiate(std::string("TestNitro"), {0, 0, 41}, engine::Quaternion::Identity()));
+    engine::Ref<engine::SceneObject> nitro(
+        engine::Instantiate(std::string("TestNitro"), {0, 0, 41}, engine::Quaternion::Identity()));
     ASSERT_EQ(nitro->GetComponent<Nitro>()->collectorTransforms.size(), 1u);
     Frames(1);
     EXPECT_TRUE(nitro->GetComponent<Nitro>()->collected);

@@ -16,11 +16,12 @@ class RoadGenerator : public RoadFixture {
 protected:
     void SetUp() override {
         RoadFixture::SetUp();
-        DefineMarked("TestRock",
-                     R"({"component":"Obstacle","obstacleID":1,"healthReduction":1001},)"
-                     R"({"component":"RandomizerObject","laneIndices":[0,1,2,3],"minNumber":2,"maxNumber":4,"distanceBetween":10},)"
-                     R"({"component":"DestroyRearObjects"})",
-                     -1, 1, 10);
+        DefineMarked(
+            "TestRock",
+            R"({"component":"Obstacle","obstacleID":1,"healthReduction":1001},)"
+            R"({"component":"RandomizerObject","laneIndices":[0,1,2,3],"minNumber":2,"maxNumber":4,"distanceBetween":10},)"
+            R"({"component":"DestroyRearObjects"})",
+            -1, 1, 10);
         DefineMarked("TestCone",
                      R"({"component":"Obstacle","obstacleID":2,"healthReduction":0.1},)"
                      R"({"component":"RandomizerObject","laneIndices":[0,1,2],"minNumber":1,"maxNumber":2},)"
@@ -28,7 +29,10 @@ protected:
                      -0.5f, 0.5f, 10);
         DefineMarked("TestCoin", R"({"component":"Collectable"},{"component":"DestroyRearObjects"})", 0, 0.5f);
         for (const char* box : {"TestBoxCommon", "TestBoxEpic", "TestBoxRare"})
-            DefineMarked(box, R"({"component":"Collectable","collectableType":1},{"component":"RandomizerObject","minNumber":1,"maxNumber":2})", -1, 1);
+            DefineMarked(
+                box,
+                R"({"component":"Collectable","collectableType":1},{"component":"RandomizerObject","minNumber":1,"maxNumber":2})",
+                -1, 1);
     }
 
     Randomizer* AddRandomizer(std::vector<std::string> obstacleNames) {

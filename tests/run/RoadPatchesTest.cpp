@@ -18,8 +18,10 @@ protected:
     }
 
     static void DefinePatch(const std::string& name, int area, float length) {
-        DefineMarked(name, R"({"component":"Patch","envArea":)" + std::to_string(area) + R"(},{"component":"DestroyRearObjects"})",
-                     0, length);
+        DefineMarked(
+            name,
+            R"({"component":"Patch","envArea":)" + std::to_string(area) + R"(},{"component":"DestroyRearObjects"})", 0,
+            length);
     }
 
     PatchGenerator* Start(std::vector<std::string> patches, bool withConnector = true) {
@@ -54,8 +56,8 @@ TEST_F(RoadPatches, AreasAlternateWithTheConnectorAfterTwoPatches) {
     generator->visualDistance = 300;
     Frames(1);
     // A single desert patch repeats; after a connector the city starts at its second patch.
-    EXPECT_EQ(Laid(), (std::vector<std::string>{"CityA", "CityB", "Connector", "DesertA", "DesertA", "Connector", "CityB",
-                                                "CityA", "Connector", "DesertA"}));
+    EXPECT_EQ(Laid(), (std::vector<std::string>{"CityA", "CityB", "Connector", "DesertA", "DesertA", "Connector",
+                                                "CityB", "CityA", "Connector", "DesertA"}));
     float z = 0;
     for (engine::Transform* child : generator->transform().Children()) {
         EXPECT_FLOAT_EQ(child->position().z, z);

@@ -44,8 +44,7 @@ TEST_F(RoadRide, LanesFillWithTrafficAheadAndLoseItBehind) {
     Frames(2);
     const std::size_t ahead = traffic->CurrentVehicles().size();
     EXPECT_GE(ahead, 4u) << "the lanes got traffic";
-    for (engine::Transform* v : traffic->CurrentVehicles())
-        EXPECT_GT(v->position().z, run->GetPlayerPositionZ() - 20);
+    for (engine::Transform* v : traffic->CurrentVehicles()) EXPECT_GT(v->position().z, run->GetPlayerPositionZ() - 20);
     run->carCelebrations = true;  // every hit is repaired while we ride on
     for (int i = 0; i < 60 * 20; ++i) Frames(1);
     const float pz = run->GetPlayerPositionZ();
@@ -75,7 +74,8 @@ TEST_P(RoadRideInto, TheRiddenVehicleIsWreckedByWhatLiesAhead) {
     Vehicle* vehicle = Ridden();
     ASSERT_NE(vehicle, nullptr);
     const engine::Vector3 at = vehicle->transform().position();
-    ASSERT_NE(engine::Instantiate(std::string(c.obstacle), {at.x, 0, at.z + 12}, engine::Quaternion::Identity()), nullptr);
+    ASSERT_NE(engine::Instantiate(std::string(c.obstacle), {at.x, 0, at.z + 12}, engine::Quaternion::Identity()),
+              nullptr);
     ASSERT_TRUE(FramesUntil([&] { return !vehicle->IsMountable(); }, 120)) << c.obstacle;
     EXPECT_TRUE(vehicle->forceJumped) << c.obstacle;
     EXPECT_EQ(vehicle->isSinkHoleSequenceInProgress, c.sinks) << c.obstacle;

@@ -16,16 +16,19 @@ protected:
 };
 
 TEST_F(RoadTemplates, EveryRoadTemplateBuilds) {
-    for (const char* name :
-         {"RoadPatchCityA", "RoadPatchCityB", "RoadPatchDesertA", "RoadPatchDesertB", "RoadPatchConnector", "ObstacleRock",
-          "ObstacleSinkHole", "ObstacleBarrier", "ObstacleCones", "SpikeStripLeft", "SpikeStripRight", "CashNote", "CashPile",
-          "CashBag", "MysteryBoxCommon", "MysteryBoxEpic", "MysteryBoxRare", "Nitro", "CashCollectFx", "MysteryBoxCollectFx",
-          "NitroCollectFx", "ObstacleHitDust", "ObstacleHitSplinters", "VehicleImpactFx", "DamageSmokeFire", "ForcedJumpPivot"})
+    for (const char* name : {"RoadPatchCityA",     "RoadPatchCityB",  "RoadPatchDesertA",     "RoadPatchDesertB",
+                             "RoadPatchConnector", "ObstacleRock",    "ObstacleSinkHole",     "ObstacleBarrier",
+                             "ObstacleCones",      "SpikeStripLeft",  "SpikeStripRight",      "CashNote",
+                             "CashPile",           "CashBag",         "MysteryBoxCommon",     "MysteryBoxEpic",
+                             "MysteryBoxRare",     "Nitro",           "CashCollectFx",        "MysteryBoxCollectFx",
+                             "NitroCollectFx",     "ObstacleHitDust", "ObstacleHitSplinters", "VehicleImpactFx",
+                             "DamageSmokeFire",    "ForcedJumpPivot"})
         EXPECT_NE(Prototype(name), nullptr) << name;
 }
 
 TEST_F(RoadTemplates, PatchesHavePositiveLengthsInBothAreas) {
-    for (const char* name : {"RoadPatchCityA", "RoadPatchCityB", "RoadPatchDesertA", "RoadPatchDesertB", "RoadPatchConnector"})
+    for (const char* name :
+         {"RoadPatchCityA", "RoadPatchCityB", "RoadPatchDesertA", "RoadPatchDesertB", "RoadPatchConnector"})
         EXPECT_GT(PatchGenerator::TemplateLength({name}), 0) << name;
 }
 
@@ -35,9 +38,9 @@ TEST_F(RoadTemplates, ObstaclesAreOnTheObstacleLayerWithTheirIds) {
         int id;
         bool lethal;
     };
-    for (const Expect& e : {Expect{"ObstacleRock", 1, true}, Expect{"ObstacleSinkHole", 3, true},
-                            Expect{"ObstacleBarrier", 5, false}, Expect{"ObstacleCones", 2, false},
-                            Expect{"SpikeStripLeft", 4, false}, Expect{"SpikeStripRight", 4, false}}) {
+    for (const Expect& e :
+         {Expect{"ObstacleRock", 1, true}, Expect{"ObstacleSinkHole", 3, true}, Expect{"ObstacleBarrier", 5, false},
+          Expect{"ObstacleCones", 2, false}, Expect{"SpikeStripLeft", 4, false}, Expect{"SpikeStripRight", 4, false}}) {
         engine::SceneObject* p = Prototype(e.name);
         ASSERT_NE(p, nullptr) << e.name;
         EXPECT_EQ(p->layer(), 10) << e.name;
@@ -64,8 +67,9 @@ TEST_F(RoadTemplates, PickUpsCarryTheirKindAndCashEffectsTheFloatingValue) {
         const char* name;
         CollectableType type;
     };
-    for (const Expect& e : {Expect{"CashNote", CollectableType::Cash}, Expect{"CashPile", CollectableType::CashPile},
-                            Expect{"CashBag", CollectableType::CashBag}, Expect{"MysteryBoxRare", CollectableType::MysteryBox}}) {
+    for (const Expect& e :
+         {Expect{"CashNote", CollectableType::Cash}, Expect{"CashPile", CollectableType::CashPile},
+          Expect{"CashBag", CollectableType::CashBag}, Expect{"MysteryBoxRare", CollectableType::MysteryBox}}) {
         const Collectable* c = Prototype(e.name)->GetComponent<Collectable>();
         ASSERT_NE(c, nullptr) << e.name;
         EXPECT_EQ(c->collectableType, e.type) << e.name;

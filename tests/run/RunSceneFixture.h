@@ -26,7 +26,8 @@ protected:
             engine::SceneObject* object = nullptr;
             while (true) {
                 const std::size_t slash = path.find('/', start);
-                const std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+                const std::string name =
+                    path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
                 engine::Transform* existing = parent->Find(name);
                 object = existing ? &existing->sceneObject() : engine::SceneObject::Create(name, parent);
                 parent = &object->transform();
@@ -37,9 +38,10 @@ protected:
             objects[path] = object;
             return object;
         };
-        for (const char* name : {"HUD/ScoreGroup", "HUD/CashGroup", "HUD/DistanceBarGroup", "HUD/NitroGroup",
-                                 "HUD/PauseButton", "HUD/TutorialNumJumps", "HUD/CarCaptureTutorialGroup/Text",
-                                 "HUD/CarCaptureTutorialEndGroup/Text", "HUD/HoldOnMessage/Text", "DeathScreen/BlackCover"})
+        for (const char* name :
+             {"HUD/ScoreGroup", "HUD/CashGroup", "HUD/DistanceBarGroup", "HUD/NitroGroup", "HUD/PauseButton",
+              "HUD/TutorialNumJumps", "HUD/CarCaptureTutorialGroup/Text", "HUD/CarCaptureTutorialEndGroup/Text",
+              "HUD/HoldOnMessage/Text", "DeathScreen/BlackCover"})
             child(name, true);
         menus->hud = child("HUD", true);
         menus->distanceBarGroup = &objects["HUD/DistanceBarGroup"]->transform();

@@ -56,9 +56,9 @@ TEST_F(ShippedScenes, StartUpHoldsThePersistentObjects) {
     EXPECT_EQ(engine::Engine::Get().FindObjectsOfType<AdPluginManager>().size(), 1u);
     EXPECT_EQ(engine::AdMediationService::InitializeCalls().size(), 1u);
     EXPECT_TRUE(InventoryManager::Currencies());
-    for (const char* name : {"CashCollected", "MysteryBox", "Headstart", "CopSiren", "SportsCar", "Jump", "PlayerVehicleLand",
-                             "CarCollision", "SoftCollision", "HardCollision", "RockImpact", "Spikes", "Nitro", "Honk", "Skid",
-                             "Death", "Message", "UiClick"}) {
+    for (const char* name : {"CashCollected", "MysteryBox", "Headstart", "CopSiren", "SportsCar", "Jump",
+                             "PlayerVehicleLand", "CarCollision", "SoftCollision", "HardCollision", "RockImpact",
+                             "Spikes", "Nitro", "Honk", "Skid", "Death", "Message", "UiClick"}) {
         SoundEffect* effect = AudioManager::instance->FindEffect(name);
         ASSERT_NE(effect, nullptr) << name;
         ASSERT_FALSE(effect->clips.empty()) << name;
@@ -101,8 +101,11 @@ TEST_F(ShippedScenes, RunSceneWaitsBehindThePreRunScreenThenAdvances) {
         Frames(1);
     }
     EXPECT_EQ(run->GetScore(), scoreAfter);
-    EXPECT_EQ(GameplayManager::ingameMenuController->transform().Find("HUD/ScoreGroup/Text")->sceneObject()
-                  .GetComponent<engine::Text>()->text,
+    EXPECT_EQ(GameplayManager::ingameMenuController->transform()
+                  .Find("HUD/ScoreGroup/Text")
+                  ->sceneObject()
+                  .GetComponent<engine::Text>()
+                  ->text,
               std::to_string(scoreAfter));
     engine::SceneObject* marker = engine::SceneObject::Find("DistanceMarker");
     EXPECT_FLOAT_EQ(marker->transform().localPosition().z, 500);

@@ -45,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         EventCase{"box", [](IngameTracker& t) { t.MysteryBoxCollected(); }, T::CollectInGameplay, D::MysteryBox, 0, 1},
         EventCase{"headstart", [](IngameTracker& t) { t.HeadstartUsed(); }, T::Consume, D::HeadStart, 0, 1},
         EventCase{"score", [](IngameTracker& t) { t.SetCurrentScore(120); }, T::Score, D::Score, -1, 120},
-        EventCase{"distance", [](IngameTracker& t) { t.SetCurrentDistance(75); }, T::DistanceCovered, D::Distance, -1, 75},
+        EventCase{"distance", [](IngameTracker& t) { t.SetCurrentDistance(75); }, T::DistanceCovered, D::Distance, -1,
+                  75},
         EventCase{"on car", [](IngameTracker& t) { t.JumpedOnNormalCar(4); }, T::JumpOn, D::TrafficVehicle, 4, 1},
         EventCase{"off car", [](IngameTracker& t) { t.JumpedOffNormalCar(4); }, T::JumpOff, D::TrafficVehicle, 4, 1},
         EventCase{"on sports", [](IngameTracker& t) { t.JumpedOnSportsCar(2); }, T::JumpOn, D::SportsCar, 2, 1},
@@ -53,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         EventCase{"evaded", [](IngameTracker& t) { t.CopsEvaded(); }, T::Evade, D::Unspecified, 0, 1},
         EventCase{"busted", [](IngameTracker& t) { t.Busted(); }, T::Busted, D::Unspecified, 0, 1},
         EventCase{"hit", [](IngameTracker& t) { t.GotHitByObstacle(3); }, T::Hit, D::Obstacle, 3, 1},
-        EventCase{"start", [](IngameTracker& t) { t.RunStarted(true); }, T::RunStart, D::Unspecified, std::nullopt, std::nullopt},
+        EventCase{"start", [](IngameTracker& t) { t.RunStarted(true); }, T::RunStart, D::Unspecified, std::nullopt,
+                  std::nullopt},
         EventCase{"end", [](IngameTracker& t) { t.RunEnded(10, 20, "missed-jump", 5); }, T::RunEnd, D::Unspecified,
                   std::nullopt, std::nullopt}));
 

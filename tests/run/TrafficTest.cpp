@@ -15,8 +15,8 @@ protected:
 
 TEST_F(Traffic, LaneCentresAndFractionalLanes) {
     BuildRiding();
-    const std::vector<std::pair<float, float>> cases = {{0, -10.95f}, {1, -3.65f}, {2, 3.65f}, {3, 10.95f},
-                                                        {1.5f, 0}, {3.7f, 10.95f}, {-2, -10.95f}, {0.25f, -9.125f}};
+    const std::vector<std::pair<float, float>> cases = {{0, -10.95f}, {1, -3.65f},    {2, 3.65f},    {3, 10.95f},
+                                                        {1.5f, 0},    {3.7f, 10.95f}, {-2, -10.95f}, {0.25f, -9.125f}};
     for (const auto& [lane, x] : cases) EXPECT_NEAR(traffic->GetLaneCenter(lane), x, 1e-4f) << lane;
     EXPECT_NEAR(traffic->GetRoadMinMax().x, -10.95f, 1e-4f);
     EXPECT_NEAR(traffic->GetRoadMinMax().y, 10.95f, 1e-4f);

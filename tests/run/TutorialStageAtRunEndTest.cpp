@@ -45,9 +45,11 @@ TEST_P(TutorialStageAtRunEnd, MovesOnlyFromCollectCashAndCaptureCar) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TutorialStageAtRunEnd,
     ::testing::Values(
-        StageCase{"cash lesson, first car affordable", TutorialStage::CollectCash, true, false, TutorialStage::VisitGarage},
+        StageCase{"cash lesson, first car affordable", TutorialStage::CollectCash, true, false,
+                  TutorialStage::VisitGarage},
         StageCase{"cash lesson, one short", TutorialStage::CollectCash, false, true, TutorialStage::CollectCash},
-        StageCase{"capture lesson with a capture", TutorialStage::CaptureCar, true, true, TutorialStage::CompleteMission},
+        StageCase{"capture lesson with a capture", TutorialStage::CaptureCar, true, true,
+                  TutorialStage::CompleteMission},
         StageCase{"capture lesson without one", TutorialStage::CaptureCar, true, false, TutorialStage::CaptureCar},
         StageCase{"any other stage", TutorialStage::VisitGarage, true, true, TutorialStage::VisitGarage}),
     [](const ::testing::TestParamInfo<StageCase>& info) { return "Case" + std::to_string(info.index); });

@@ -30,8 +30,8 @@ TEST(ContinueOfferRules, ScoreGoalIsCloseBelowTheBest) {
         int score, best;
         bool goal;
     };
-    for (const Case& c : std::vector<Case>{{81, 100, true}, {80, 100, false}, {100, 100, false}, {0, 0, false},
-                                           {99, 100, true}, {101, 100, false}})
+    for (const Case& c : std::vector<Case>{
+             {81, 100, true}, {80, 100, false}, {100, 100, false}, {0, 0, false}, {99, 100, true}, {101, 100, false}})
         EXPECT_EQ(ContinuePopup::IsScoreGoal(c.score, c.best), c.goal) << c.score << "/" << c.best;
 }
 
@@ -40,8 +40,8 @@ TEST(ContinueOfferRules, MissionGoalIsMoreThanSeventyPerCentAndNotDone) {
         int steps, total;
         bool goal;
     };
-    for (const Case& c : std::vector<Case>{{7, 10, false}, {8, 10, true}, {10, 10, false}, {0, 0, false}, {3, 0, false},
-                                           {71, 100, true}})
+    for (const Case& c : std::vector<Case>{
+             {7, 10, false}, {8, 10, true}, {10, 10, false}, {0, 0, false}, {3, 0, false}, {71, 100, true}})
         EXPECT_EQ(ContinuePopup::IsMissionGoal(c.steps, c.total), c.goal) << c.steps << "/" << c.total;
 }
 
@@ -96,14 +96,19 @@ TEST_F(ContinueOffer, CaptureGoalShowsThePictureOnlyWhenTheListHasIt) {
     GameController::instance->SetVehicleSprites({"car0", "car1"});
     run->isCarCaptureInProgress = true;
     const auto image = [&] {
-        return Child(Popup(), "ContinueVehicleCaptureGroup/Container/VehicleImage")->GetComponent<engine::Image>()->sprite;
+        return Child(Popup(), "ContinueVehicleCaptureGroup/Container/VehicleImage")
+            ->GetComponent<engine::Image>()
+            ->sprite;
     };
-    for (const auto& [id, picture] : std::vector<std::pair<int, std::string>>{{1, "car1"}, {2, ""}, {7, ""}, {0, "car0"}}) {
+    for (const auto& [id, picture] :
+         std::vector<std::pair<int, std::string>>{{1, "car1"}, {2, ""}, {7, ""}, {0, "car0"}}) {
         run->inCaptureProgressVehicleID = id;
         menus->SetContinuePop(true, true, false);
         EXPECT_TRUE(Shown("ContinueVehicleCaptureGroup"));
         EXPECT_EQ(image(), picture) << id;
-        EXPECT_EQ(Child(Popup(), "ContinueVehicleCaptureGroup/Container/VehicleImage")->GetComponent<engine::Image>()->enabled(),
+        EXPECT_EQ(Child(Popup(), "ContinueVehicleCaptureGroup/Container/VehicleImage")
+                      ->GetComponent<engine::Image>()
+                      ->enabled(),
                   !picture.empty())
             << id;
         const SportsCarDataPtr car = InventoryManager::SportsCars()->GetCarForID(id);
@@ -155,8 +160,11 @@ TEST_F(ContinueOffer, CapturedCarCardClampsTheIdAndShowsNoPictureForAnEmptyList)
         std::string picture;
         int nameOf;
     };
-    const std::vector<Case> cases = {
-        {{"a", "b", "c"}, 1, "b", 1}, {{"a", "b"}, 5, "b", 1}, {{"a", "b"}, -3, "a", 0}, {{}, 2, "", 2}, {{}, -1, "", 0}};
+    const std::vector<Case> cases = {{{"a", "b", "c"}, 1, "b", 1},
+                                     {{"a", "b"}, 5, "b", 1},
+                                     {{"a", "b"}, -3, "a", 0},
+                                     {{}, 2, "", 2},
+                                     {{}, -1, "", 0}};
     for (const Case& c : cases) {
         GameController::instance->SetVehicleSprites(c.pictures);
         ui->UpdateForVehicle(c.id);

@@ -109,12 +109,14 @@ TEST_P(DeathScreenTutorial, TheTutorialGroupShowsOneWayOn) {
     EXPECT_FALSE(Active("HUDGroup"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DeathScreenTutorial,
-    ::testing::Values(TutorialCase{"TutorialRun", TutorialStage::CollectCash, true, 0, "Tutorial_SpendCashInGarage", true},
-                      TutorialCase{"CaptureWithoutCar", TutorialStage::CaptureCar, false, 0, "Tutorial_StealThatCar", false},
-                      TutorialCase{"CaptureWithCar", TutorialStage::CaptureCar, false, 1, "Tutorial_CheckNewCar", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DeathScreenTutorial,
+                         ::testing::Values(TutorialCase{"TutorialRun", TutorialStage::CollectCash, true, 0,
+                                                        "Tutorial_SpendCashInGarage", true},
+                                           TutorialCase{"CaptureWithoutCar", TutorialStage::CaptureCar, false, 0,
+                                                        "Tutorial_StealThatCar", false},
+                                           TutorialCase{"CaptureWithCar", TutorialStage::CaptureCar, false, 1,
+                                                        "Tutorial_CheckNewCar", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DeathScreen, OutsideTheTutorialTheGroupIsLeftAsTheSceneHasIt) {
     Start();

@@ -18,9 +18,7 @@ protected:
         m.progressCounter = steps;
         m.status = status;
     }
-    static float RowX() {
-        return static_cast<engine::RectTransform&>(At(kRow)->transform()).anchoredPosition().x;
-    }
+    static float RowX() { return static_cast<engine::RectTransform&>(At(kRow)->transform()).anchoredPosition().x; }
     static float Fill(const std::string& row) {
         return At(row + "/StatusImage/StatusImageCompleted")->GetComponent<engine::Image>()->fillAmount();
     }
@@ -132,7 +130,8 @@ TEST_F(MissionRows, SkipPaysTheSkipCostOrOpensTheNotEnoughPopup) {
     SetBalance(skip.Currency(), skip.Amount() + 3);
     const int rewardBefore = Balance(reward.Currency());
     run->SkipButton(Row());
-    const int expectedReward = rewardBefore + reward.Amount() - (reward.Currency() == skip.Currency() ? skip.Amount() : 0);
+    const int expectedReward =
+        rewardBefore + reward.Amount() - (reward.Currency() == skip.Currency() ? skip.Amount() : 0);
     EXPECT_EQ(Balance(reward.Currency()), expectedReward);
     if (reward.Currency() != skip.Currency()) {
         EXPECT_EQ(Balance(skip.Currency()), 3);

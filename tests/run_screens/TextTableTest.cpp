@@ -46,7 +46,8 @@ protected:
             std::size_t start = 0;
             while (true) {
                 const std::size_t slash = path.find('/', start);
-                const std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+                const std::string name =
+                    path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
                 engine::Transform* next = parent->Find(name);
                 if (!next) next = &engine::SceneObject::Create(name, parent)->transform();
                 parent = next;
@@ -75,7 +76,8 @@ protected:
 
 TEST_F(TextTableInCode, FillsEveryRowInOrder) {
     Apply(true);
-    for (const Row& row : LocalizationManagerGameplay::Rows()) EXPECT_EQ(TextOf(row.path), Localization::GetText(row.key)) << row.path;
+    for (const Row& row : LocalizationManagerGameplay::Rows())
+        EXPECT_EQ(TextOf(row.path), Localization::GetText(row.key)) << row.path;
 }
 
 TEST_F(TextTableInCode, StopsAtTheFirstRowWithoutItsObject) {
@@ -88,7 +90,8 @@ TEST_F(TextTableInCode, StopsAtTheFirstRowWithoutItsObject) {
         // Rows sharing the missing row's path prefix may be gone with it.
         engine::Transform* t = canvas->transform().Find(rows[i].path);
         if (!t) continue;
-        EXPECT_EQ(TextOf(rows[i].path), i < missing ? Localization::GetText(rows[i].key) : "scene text") << rows[i].path;
+        EXPECT_EQ(TextOf(rows[i].path), i < missing ? Localization::GetText(rows[i].key) : "scene text")
+            << rows[i].path;
     }
     EXPECT_TRUE(engine::DebugLog::CapturedContains(rows[missing].path));
 }

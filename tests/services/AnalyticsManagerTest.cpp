@@ -24,10 +24,10 @@ protected:
 
 TEST_F(AnalyticsManagerTest, EachServiceGetsItsOwnValueTypesInOrder) {
     manager.LogCustomEvent("gameplay_run_ended", {{"distance_covered", 1200},
-                                                   {"cash_collected", 345},
-                                                   {"death_type", std::string("missed-jump")},
-                                                   {"total_runs_ended", 2},
-                                                   {"mean_run_duration", 12.5f}});
+                                                  {"cash_collected", 345},
+                                                  {"death_type", std::string("missed-jump")},
+                                                  {"total_runs_ended", 2},
+                                                  {"mean_run_duration", 12.5f}});
     auto engineLines = AnalyticsCapture::Engine();
     auto mobileLines = AnalyticsCapture::Mobile();
     auto attributionLines = AnalyticsCapture::Attribution();
@@ -37,23 +37,24 @@ TEST_F(AnalyticsManagerTest, EachServiceGetsItsOwnValueTypesInOrder) {
     for (const auto* line : {&engineLines[0], &mobileLines[0], &attributionLines[0]})
         EXPECT_EQ((*line)["event"], "gameplay_run_ended");
 
-    EXPECT_EQ(engineLines[0]["params"], (json{Param("distance_covered", "int32", 1200), Param("cash_collected", "int32", 345),
-                                               Param("death_type", "text", "missed-jump"),
-                                               Param("total_runs_ended", "int32", 2),
-                                               Param("mean_run_duration", "float", 12.5)}));
-    EXPECT_EQ(mobileLines[0]["params"], (json{Param("distance_covered", "int64", 1200), Param("cash_collected", "int64", 345),
-                                               Param("death_type", "text", "missed-jump"),
-                                               Param("total_runs_ended", "int64", 2),
-                                               Param("mean_run_duration", "double", 12.5)}));
-    EXPECT_EQ(attributionLines[0]["params"], (json{Param("distance_covered", "text", "1200"), Param("cash_collected", "text", "345"),
-                                                    Param("death_type", "text", "missed-jump"),
-                                                    Param("total_runs_ended", "text", "2"),
-                                                    Param("mean_run_duration", "text", "12.5")}));
+    EXPECT_EQ(engineLines[0]["params"],
+              (json{Param("distance_covered", "int32", 1200), Param("cash_collected", "int32", 345),
+                    Param("death_type", "text", "missed-jump"), Param("total_runs_ended", "int32", 2),
+                    Param("mean_run_duration", "float", 12.5)}));
+    EXPECT_EQ(mobileLines[0]["params"],
+              (json{Param("distance_covered", "int64", 1200), Param("cash_collected", "int64", 345),
+                    Param("death_type", "text", "missed-jump"), Param("total_runs_ended", "int64", 2),
+                    Param("mean_run_duration", "double", 12.5)}));
+    EXPECT_EQ(attributionLines[0]["params"],
+              (json{Param("distance_covered", "text", "1200"), Param("cash_collected", "text", "345"),
+                    Param("death_type", "text", "missed-jump"), Param("total_runs_ended", "text", "2"),
+                    Param("mean_run_duration", "text", "12.5")}));
 }
 
 TEST_F(AnalyticsManagerTest, EmptyDictionaryReachesAllThreeWithoutParameters) {
     manager.LogCustomEvent("all_preset_missions_completed", {});
-    for (const auto& lines : {AnalyticsCapture::Engine(), AnalyticsCapture::Mobile(), AnalyticsCapture::Attribution()}) {
+    for (const auto& lines :
+         {AnalyticsCapture::Engine(), AnalyticsCapture::Mobile(), AnalyticsCapture::Attribution()}) {
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(lines[0]["event"], "all_preset_missions_completed");
         EXPECT_TRUE(lines[0]["params"].empty());
@@ -104,12 +105,14 @@ TEST_F(AnalyticsManagerTest, QuitResendsTheLastEventWrapped) {
     auto engineLines = AnalyticsCapture::Engine();
     ASSERT_EQ(engineLines.size(), 1u);
     EXPECT_EQ(engineLines[0]["event"], "last_event_before_quit");
-    EXPECT_EQ(engineLines[0]["params"], (json{Param("last_event_name", "text", "ad_viewed"), Param("location", "text", "MainMenu"),
-                                               Param("user_total_ads_viewed", "int32", 0)}));
+    EXPECT_EQ(engineLines[0]["params"],
+              (json{Param("last_event_name", "text", "ad_viewed"), Param("location", "text", "MainMenu"),
+                    Param("user_total_ads_viewed", "int32", 0)}));
     auto attributionLines = AnalyticsCapture::Attribution();
     ASSERT_EQ(attributionLines.size(), 1u);
-    EXPECT_EQ(attributionLines[0]["params"], (json{Param("last_event_name", "text", "ad_viewed"), Param("location", "text", "MainMenu"),
-                                                    Param("user_total_ads_viewed", "text", "0")}));
+    EXPECT_EQ(attributionLines[0]["params"],
+              (json{Param("last_event_name", "text", "ad_viewed"), Param("location", "text", "MainMenu"),
+                    Param("user_total_ads_viewed", "text", "0")}));
     EXPECT_EQ(manager.LastEventLogged(), "last_event_before_quit");
 
     // A second quit wraps the wrapper; its own key is not repeated.
@@ -117,8 +120,9 @@ TEST_F(AnalyticsManagerTest, QuitResendsTheLastEventWrapped) {
     manager.LogLastEventBeforeQuit();
     auto again = AnalyticsCapture::Engine();
     ASSERT_EQ(again.size(), 1u);
-    EXPECT_EQ(AnalyticsCapture::Values(again[0]),
-              (json{{"last_event_name", "last_event_before_quit"}, {"location", "MainMenu"}, {"user_total_ads_viewed", 0}}));
+    EXPECT_EQ(
+        AnalyticsCapture::Values(again[0]),
+        (json{{"last_event_name", "last_event_before_quit"}, {"location", "MainMenu"}, {"user_total_ads_viewed", 0}}));
 }
 
 TEST_F(AnalyticsManagerTest, EveryEventIsSentAtOnceInRaiseOrder) {

@@ -53,7 +53,7 @@ TEST_F(RewardedVideo, AVideoClosedOnTheServiceThreadReachesTheRunThroughTheMainL
     EXPECT_TRUE(OverlayShown());
     EXPECT_TRUE(offer->adOnTop);
     engine::AdMediationService::WaitForPendingReport();  // the report has left the service's thread
-    EXPECT_FALSE(Ads()->videoFinshed);                  // nothing acts off the main loop
+    EXPECT_FALSE(Ads()->videoFinshed);                   // nothing acts off the main loop
     EXPECT_TRUE(run->almostDead);
     Frames(1);
     EXPECT_TRUE(Ads()->videoFinshed);

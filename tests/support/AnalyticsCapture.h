@@ -29,9 +29,15 @@ public:
 
     AnalyticsManager& Manager() { return *manager; }
 
-    static std::vector<nlohmann::ordered_json> Engine() { return engine::AnalyticsStandIns::EngineAnalytics().ReadLines(); }
-    static std::vector<nlohmann::ordered_json> Mobile() { return engine::AnalyticsStandIns::MobileAnalytics().ReadLines(); }
-    static std::vector<nlohmann::ordered_json> Attribution() { return engine::AnalyticsStandIns::Attribution().ReadLines(); }
+    static std::vector<nlohmann::ordered_json> Engine() {
+        return engine::AnalyticsStandIns::EngineAnalytics().ReadLines();
+    }
+    static std::vector<nlohmann::ordered_json> Mobile() {
+        return engine::AnalyticsStandIns::MobileAnalytics().ReadLines();
+    }
+    static std::vector<nlohmann::ordered_json> Attribution() {
+        return engine::AnalyticsStandIns::Attribution().ReadLines();
+    }
 
     // Event names in the order the engine analytics service received them.
     static std::vector<std::string> Names() {
