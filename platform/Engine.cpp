@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/DebugLog.h"
+#include "platform/ObjectPath.h"
 #include "platform/Time.h"
 
 namespace engine {
@@ -177,54 +178,18 @@ void Engine::DrainPosted() {
     for (auto& call : calls) call();
 }
 
-namespace {
-bool MatchPath(const Transform* t, const std::vector<std::string>& parts, std::size_t index) {
-    if (index == parts.size()) return true;
-    for (Transform* child : t->Children()) {
-        const SceneObject& o = child->sceneObject();
-        if (o.IsDestroyed() || !o.activeSelf() || o.name() != parts[index]) continue;
-        if (MatchPath(child, parts, index + 1)) return true;
-    }
-    return false;
-}
-const Transform* Descend(const Transform* t, const std::vector<std::string>& parts, std::size_t index) {
-    if (index == parts.size()) return t;
-    for (Transform* child : t->Children()) {
-        const SceneObject& o = child->sceneObject();
-        if (o.IsDestroyed() || !o.activeSelf() || o.name() != parts[index]) continue;
-        if (MatchPath(child, parts, index + 1)) return Descend(child, parts, index + 1);
-    }
-    return nullptr;
-}
-}  // namespace
-
 SceneObject* Engine::Find(const std::string& nameOrPath) const {
     if (nameOrPath.empty()) return nullptr;
-    bool anchored = nameOrPath.front() == '/';
-    std::vector<std::string> parts;
-    std::size_t start = anchored ? 1 : 0;
-    for (;;) {
-        std::size_t slash = nameOrPath.find('/', start);
-        parts.push_back(nameOrPath.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
+    const ObjectPath path(nameOrPath);
+    if (path.anchored()) return path.FromRoot(false);
     SceneObject* found = nullptr;
-    auto tryObject = [&](const SceneObject& o) {
-        if (o.name() == parts[0] && MatchPath(&o.transform(), parts, 1)) {
-            found = &Descend(&o.transform(), parts, 1)->sceneObject();
-            return false;
-        }
-        return true;
-    };
     for (Transform* root : roots_) {
-        const SceneObject& o = root->sceneObject();
-        if (o.IsDestroyed() || !o.activeSelf()) continue;
-        if (anchored) {
-            if (!tryObject(o)) break;
-        } else if (!o.VisitSubtree(false, tryObject)) {
-            break;
-        }
+        if (root->sceneObject().IsDestroyed()) continue;
+        const bool searched = root->sceneObject().VisitSubtree(false, [&](const SceneObject& o) {
+            if (Transform* t = path.From(o.transform(), false)) found = &t->sceneObject();
+            return found == nullptr;
+        });
+        if (!searched) break;
     }
     return found;
 }

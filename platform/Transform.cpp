@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Engine.h"
+#include "platform/ObjectPath.h"
 #include "platform/SceneObject.h"
 
 namespace engine {
@@ -119,25 +120,7 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
     return false;
 }
 
-Transform* Transform::Find(const std::string& path) const {
-    const Transform* current = this;
-    std::size_t start = 0;
-    while (current) {
-        std::size_t slash = path.find('/', start);
-        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        const Transform* next = nullptr;
-        for (Transform* child : current->children_) {
-            if (!child->sceneObject().IsDestroyed() && child->sceneObject().name() == part) {
-                next = child;
-                break;
-            }
-        }
-        current = next;
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
-    return const_cast<Transform*>(current == this ? nullptr : current);
-}
+Transform* Transform::Find(const std::string& path) const { return ObjectPath(path).Below(*this, true); }
 
 std::string Transform::Path() const {
     std::string path = sceneObject().name();

@@ -5,6 +5,7 @@
 
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
+#include "platform/ObjectPath.h"
 #include "platform/scene/SceneError.h"
 #include "platform/scene/Templates.h"
 #include "platform/scene/TransformFactory.h"
@@ -216,15 +217,7 @@ SceneObject* ObjectBuilder::ResolvePath(const std::string& path, SceneObject* fi
         Transform* t = fileRoot->transform().Find(path);
         return t ? &t->sceneObject() : nullptr;
     }
-    std::size_t slash = path.find('/', 1);
-    std::string rootName = path.substr(1, slash == std::string::npos ? std::string::npos : slash - 1);
-    for (Transform* root : Engine::Get().RootTransforms()) {
-        SceneObject& o = root->sceneObject();
-        if (o.IsDestroyed() || o.name() != rootName) continue;
-        if (slash == std::string::npos) return &o;
-        if (Transform* t = root->Find(path.substr(slash + 1))) return &t->sceneObject();
-    }
-    return nullptr;
+    return ObjectPath::FindFromRoot(path);
 }
 
 void ObjectBuilder::ResolveRefs() {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/Engine.h"
+#include "platform/ObjectPath.h"
 #include "platform/input/Input.h"
 #include "platform/render/WorldText.h"
 #include "platform/script/ScriptLine.h"
@@ -77,17 +78,10 @@ std::string ScriptDriver::RunScript(const std::string& text, const std::string& 
 }
 
 SceneObject* ScriptDriver::FindPath(const std::string& path) {
-    std::string p = !path.empty() && path.front() == '/' ? path.substr(1) : path;
-    if (p.empty()) return nullptr;
-    std::size_t slash = p.find('/');
-    std::string rootName = p.substr(0, slash);
-    for (Transform* root : Engine::Get().RootTransforms()) {
-        SceneObject& o = root->sceneObject();
-        if (o.IsDestroyed() || o.name() != rootName) continue;
-        if (slash == std::string::npos) return &o;
-        if (Transform* t = root->Find(p.substr(slash + 1))) return &t->sceneObject();
-    }
-    return path.front() == '/' ? nullptr : Engine::Get().Find(path);
+    if (path.empty() || path == "/") return nullptr;
+    const ObjectPath objectPath(path);
+    if (SceneObject* found = objectPath.FromRoot(true)) return found;
+    return objectPath.anchored() ? nullptr : Engine::Get().Find(path);
 }
 
 void ScriptDriver::Step(int frames) { Engine::Get().RunFrames(frames, kFrameTime); }

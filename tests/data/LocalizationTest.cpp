@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/ObjectPathBuilder.h"
 #include "TableFixture.h"
 #include "data/Localization.h"
 
@@ -86,18 +87,7 @@ protected:
     }
     // Creates the objects of a "/"-separated path below the canvas; the last one gets a text widget.
     engine::Text* AddText(const std::string& path) {
-        engine::Transform* parent = &canvas->transform();
-        std::size_t start = 0;
-        while (true) {
-            const std::size_t slash = path.find('/', start);
-            const std::string name = path.substr(start, slash - start);
-            engine::Transform* child = parent->Find(name);
-            if (!child) child = &engine::SceneObject::Create(name, parent)->transform();
-            parent = child;
-            if (slash == std::string::npos) break;
-            start = slash + 1;
-        }
-        return parent->sceneObject().AddComponent<engine::Text>();
+        return BuildObjectPath(*canvas, path)->AddComponent<engine::Text>();
     }
     engine::SceneObject* canvas = nullptr;
 };

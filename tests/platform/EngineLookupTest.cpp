@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Engine.h"
+#include "platform/ObjectPath.h"
 
 using namespace engine;
 
@@ -74,6 +75,59 @@ TEST_F(EngineLookupTest, SiblingOrderIsChildOrder) {
     hidden->transform().SetAsFirstSibling();
     EXPECT_EQ(canvas->transform().GetChild(0), &hidden->transform());
     EXPECT_EQ(details->transform().Path(), "Canvas/Scroll View/Details (2)");
+}
+
+// Every lookup by path walks one way: from a root, below a transform, or
+// globally; a sibling of the same name that lacks the rest of the path does
+// not hide one that has it.
+struct PathCase {
+    const char* path;
+    bool includeInactive;
+    const char* expectParent;  // name of the found object's parent; nullptr when nothing must be found
+};
+
+class ObjectPathFromRoot : public EngineLookupTest, public ::testing::WithParamInterface<PathCase> {
+protected:
+    void SetUp() override {
+        EngineLookupTest::SetUp();
+        // A second "Scroll View" first in sibling order, without "Details (2)", and a second root "Canvas".
+        auto* decoy = SceneObject::Create("Scroll View", &canvas->transform());
+        decoy->transform().SetAsFirstSibling();
+        SceneObject::Create("Other", &decoy->transform());
+        auto* second = SceneObject::Create("Canvas");
+        SceneObject::Create("Only", &second->transform());
+    }
+};
+
+TEST_P(ObjectPathFromRoot, FindsTheObjectOnThePath) {
+    const PathCase& c = GetParam();
+    SceneObject* found = ObjectPath::FindFromRoot(c.path, c.includeInactive);
+    if (!c.expectParent) {
+        EXPECT_EQ(found, nullptr) << c.path;
+        return;
+    }
+    ASSERT_NE(found, nullptr) << c.path;
+    ASSERT_NE(found->transform().parent(), nullptr) << c.path;
+    EXPECT_EQ(found->transform().parent()->sceneObject().name(), c.expectParent) << c.path;
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, ObjectPathFromRoot,
+                         ::testing::Values(PathCase{"Canvas/Scroll View/Details (2)", true, "Scroll View"},
+                                           PathCase{"/Canvas/Scroll View/Details (2)", false, "Scroll View"},
+                                           PathCase{"Canvas/Scroll View/Other", true, "Scroll View"},
+                                           PathCase{"Canvas/Only", true, "Canvas"},
+                                           PathCase{"Canvas/Hidden/Deep", true, "Hidden"},
+                                           PathCase{"Canvas/Hidden/Deep", false, nullptr},
+                                           PathCase{"Scroll View/Details (2)", true, nullptr},
+                                           PathCase{"Canvas/Nope", true, nullptr}, PathCase{"", true, nullptr}));
+
+TEST_F(ObjectPathFromRoot, EveryLookupByPathSharesTheWalk) {
+    EXPECT_EQ(SceneObject::Find("Canvas/Scroll View/Details (2)"), details);
+    EXPECT_EQ(SceneObject::Find("Canvas/Only")->name(), "Only");
+    EXPECT_EQ(canvas->transform().Find("Scroll View/Details (2)"), &details->transform());
+    SceneObject::DestroyImmediate(details);
+    EXPECT_EQ(ObjectPath::FindFromRoot("Canvas/Scroll View/Details (2)"), nullptr);
+    EXPECT_EQ(SceneObject::Find("Details (2)"), nullptr);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // screen template that the tests close by hand.
 #include <string>
 
+#include "support/ObjectPathBuilder.h"
 #include "RunSceneFixture.h"
 #include "data/Cost.h"
 #include "data/IngameTracker.h"
@@ -54,18 +55,7 @@ protected:
     }
 
     engine::SceneObject* Child(engine::SceneObject* parent, const std::string& path) {
-        engine::Transform* at = &parent->transform();
-        std::size_t start = 0;
-        while (true) {
-            const std::size_t slash = path.find('/', start);
-            const std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-            engine::Transform* existing = at->Find(name);
-            at = existing ? existing
-                          : &engine::SceneObject::CreateWith(name, std::make_unique<engine::RectTransform>(), at)
-                                 ->transform();
-            if (slash == std::string::npos) return &at->sceneObject();
-            start = slash + 1;
-        }
+        return BuildObjectPath(*parent, path, true);
     }
     template <class W> W* Widget(engine::SceneObject* parent, const std::string& path) {
         engine::SceneObject* object = Child(parent, path);

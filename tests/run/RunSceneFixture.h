@@ -4,6 +4,7 @@
 // player, the distance marker and the run manager.
 #include <map>
 
+#include "support/ObjectPathBuilder.h"
 #include "RunFixture.h"
 #include "platform/render/WorldText.h"
 
@@ -21,19 +22,7 @@ protected:
         canvas = engine::SceneObject::Create("Canvas");
         menus = canvas->AddComponent<IngameMenuController>();
         auto child = [&](const std::string& path, bool active) {
-            engine::Transform* parent = &canvas->transform();
-            std::size_t start = 0;
-            engine::SceneObject* object = nullptr;
-            while (true) {
-                const std::size_t slash = path.find('/', start);
-                const std::string name =
-                    path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-                engine::Transform* existing = parent->Find(name);
-                object = existing ? &existing->sceneObject() : engine::SceneObject::Create(name, parent);
-                parent = &object->transform();
-                if (slash == std::string::npos) break;
-                start = slash + 1;
-            }
+            engine::SceneObject* object = BuildObjectPath(*canvas, path);
             object->SetActive(active);
             objects[path] = object;
             return object;

@@ -1,3 +1,4 @@
+#include "support/ObjectPathBuilder.h"
 #include "data/Localization.h"
 #include "platform/DebugLog.h"
 #include "run_screens/LocalizationManagerGameplay.h"
@@ -41,21 +42,8 @@ protected:
         if (!Localization::GetInitCalled()) Localization::Init();
         canvas = engine::SceneObject::Create("Canvas");
         for (const Row& row : LocalizationManagerGameplay::Rows()) {
-            engine::Transform* parent = &canvas->transform();
-            const std::string path = row.path;
-            std::size_t start = 0;
-            while (true) {
-                const std::size_t slash = path.find('/', start);
-                const std::string name =
-                    path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-                engine::Transform* next = parent->Find(name);
-                if (!next) next = &engine::SceneObject::Create(name, parent)->transform();
-                parent = next;
-                if (slash == std::string::npos) break;
-                start = slash + 1;
-            }
-            if (!parent->sceneObject().GetComponent<engine::Text>())
-                parent->sceneObject().AddComponent<engine::Text>()->text = "scene text";
+            engine::SceneObject* object = BuildObjectPath(*canvas, row.path);
+            if (!object->GetComponent<engine::Text>()) object->AddComponent<engine::Text>()->text = "scene text";
         }
     }
     LocalizationManagerGameplay* Apply(bool enabled) {
