@@ -48,10 +48,7 @@ void BM_TargetSearch60Vehicles(benchmark::State& state) {
         traffic->CheckForVehicleToMount();
         benchmark::DoNotOptimize(traffic->IsVehicleAvailableToMount());
     }
-    GameplayManager::instance = nullptr;
-    GameplayManager::character = nullptr;
-    GameplayManager::vehicleManager = nullptr;
-    engine.Reset();
+    engine.Reset();  // the registry's weak references read as null with their objects gone
 }
 BENCHMARK(BM_TargetSearch60Vehicles);
 

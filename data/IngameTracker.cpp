@@ -21,7 +21,7 @@ void IngameTracker::OnStart() {
 }
 
 void IngameTracker::OnUpdate() {
-    GameplayManager* run = GameplayManager::instance;
+    GameplayManager* run = GameplayManager::instance.Get();
     if (run && run->gamePaused) return;
     AdvanceTimers(engine::Time::DeltaTime());
 }

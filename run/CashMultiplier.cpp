@@ -21,7 +21,7 @@ void CashMultiplier::OnStart() {
     startingColor = text->color;
     endingColor = startingColor;
     endingColor.a = 0;
-    GameplayManager* run = GameplayManager::instance;
+    GameplayManager* run = GameplayManager::instance.Get();
     if (!run) return;
     switch (cashType) {
         case CollectableType::CashPile: text->text = "$" + std::to_string(run->GetCashPileCollectedValue()); break;

@@ -35,7 +35,7 @@ void Character::VisitFields(engine::FieldVisitor& v) {
 }
 
 void Character::OnUpdate() {
-    GameplayManager* run = GameplayManager::instance;
+    GameplayManager* run = GameplayManager::instance.Get();
     if ((run && run->gamePaused) || groundHit) return;
     const float dt = engine::Time::DeltaTime();
     switch (playerState) {
@@ -65,7 +65,7 @@ void Character::DisableLasso() {
 }
 
 void Character::SetPlayerPositionVariable() {
-    if (GameplayManager* run = GameplayManager::instance) {
+    if (GameplayManager* run = GameplayManager::instance.Get()) {
         const engine::Vector3 p = transform().position();
         run->SetPlayerPositionVariable(p.x, p.y, p.z);
     }
@@ -77,7 +77,7 @@ void Character::Jump(engine::Vector2 v) {
     t.SetParent(nullptr, true);
     wantedJumpRotation = engine::Quaternion::Euler(0, t.eulerAngles().y, 0);
     playerState = PlayerState::InJump;
-    GameplayManager* run = GameplayManager::instance;
+    GameplayManager* run = GameplayManager::instance.Get();
     const bool dying = run && (run->dead || run->almostDead || run->GetPlayerHealth() == 0);
     const float length = v.Magnitude();
     const engine::Vector2 unit = length > 1e-6f ? v / length : engine::Vector2{0, 1};
@@ -94,7 +94,7 @@ void Character::Jump(engine::Vector2 v) {
 }
 
 void Character::Flight(float dt) {
-    GameplayManager* run = GameplayManager::instance;
+    GameplayManager* run = GameplayManager::instance.Get();
     const float d = run ? run->GetDifficulty() : 0;
     const bool tutorial = run && run->GetTutorialMode();
     lassoRadius = engine::Mathf::Lerp(8, 3, tutorial ? 0.0f : d * 3.5f);
@@ -114,7 +114,7 @@ void Character::Flight(float dt) {
 
 float Character::LassoSizeFactor() {
     std::shared_ptr<SportsCarData> record;
-    VehicleManager* traffic = GameplayManager::vehicleManager;
+    VehicleManager* traffic = GameplayManager::vehicleManager.Get();
     engine::Transform* source = traffic ? traffic->GetMountedVehicle() : nullptr;
     if (!source && traffic) source = traffic->GetLastMounted();
     const auto& cars = InventoryManager::SportsCars();
@@ -168,7 +168,7 @@ void Character::Glide(float dt) {
         t.SetRotation(engine::Quaternion::Identity());
         t.SetLocalPosition(engine::Vector3::Zero());
         PublishPosition();
-        VehicleManager* traffic = GameplayManager::vehicleManager;
+        VehicleManager* traffic = GameplayManager::vehicleManager.Get();
         if (GameplayManager::instance && traffic && traffic->GetVehicleToMount())
             GameplayManager::instance->MountPlayerOnVehicle(traffic->GetVehicleToMount(), true);
     }

@@ -13,7 +13,7 @@ void Character::LandOnRoad() {
     groundHit = true;
     const engine::Vector3 p = t.position();
     t.SetPosition({p.x, 0, p.z});
-    if (GameplayManager* run = GameplayManager::instance) {
+    if (GameplayManager* run = GameplayManager::instance.Get()) {
         const bool dying = run->almostDead || run->dead;
         if (!dying && run->GetPlayerHealth() > 0) run->SetDeathReason("missed-jump");
         if (!dying) run->ContinueBeforeDeath();

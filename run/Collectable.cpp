@@ -24,12 +24,12 @@ void Collectable::OnCreate() {
 }
 
 void Collectable::FindCollector() {
-    engine::Transform* player = GameplayManager::playerTransform;
+    engine::Transform* player = GameplayManager::playerTransform.Get();
     collectorTransform = player ? player->Find("Collector") : nullptr;
 }
 
 void Collectable::OnUpdate() {
-    GameplayManager* run = GameplayManager::instance;
+    GameplayManager* run = GameplayManager::instance.Get();
     if (finished || !run || run->dead || run->gamePaused || run->almostDead) return;
     if (!collectorTransform) FindCollector();
     engine::Transform* collector = collectorTransform.Get();
@@ -46,7 +46,7 @@ void Collectable::OnUpdate() {
 }
 
 void Collectable::Report() {
-    GameplayManager* run = GameplayManager::instance;
+    GameplayManager* run = GameplayManager::instance.Get();
     switch (collectableType) {
         case CollectableType::CashPile: run->CashPileCollected(); break;
         case CollectableType::CashBag: run->CashBagCollected(); break;

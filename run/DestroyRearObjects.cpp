@@ -13,7 +13,7 @@ void DestroyRearObjects::OnStart() {
 }
 
 void DestroyRearObjects::OnUpdate() {
-    GameplayManager* run = GameplayManager::instance;
+    GameplayManager* run = GameplayManager::instance.Get();
     if (!run || handedOff) return;
     const float pz = run->GetPlayerPositionZ();
     const float e = (end ? end.Get() : &transform())->position().z;

@@ -18,7 +18,7 @@ void ForcedJumpRotater::SetVehicleAttributes(float speed, engine::Rigidbody* bod
 }
 
 void ForcedJumpRotater::OnUpdate() {
-    GameplayManager* run = GameplayManager::instance;
+    GameplayManager* run = GameplayManager::instance.Get();
     if (run && run->gamePaused) return;
     Step(engine::Time::DeltaTime());
 }

@@ -13,20 +13,20 @@
 #include "run_screens/IngameMenuController.h"
 #include "run/RunText.h"
 
-GameplayManager* GameplayManager::instance = nullptr;
-PoolManager* GameplayManager::poolManager = nullptr;
-Character* GameplayManager::character = nullptr;
-VehicleManager* GameplayManager::vehicleManager = nullptr;
-InputController* GameplayManager::inputController = nullptr;
-engine::Transform* GameplayManager::playerTransform = nullptr;
-Randomizer* GameplayManager::randomizer = nullptr;
-CopChase* GameplayManager::copChase = nullptr;
-PostEffects* GameplayManager::postEffects = nullptr;
-IngameMenuController* GameplayManager::ingameMenuController = nullptr;
-IngameTracker* GameplayManager::ingameTracker = nullptr;
-engine::Camera* GameplayManager::mainCamera = nullptr;
-PatchGenerator* GameplayManager::patchGenerator = nullptr;
-InGameTutorial* GameplayManager::inGameTutorial = nullptr;
+engine::Ref<GameplayManager> GameplayManager::instance;
+engine::Ref<PoolManager> GameplayManager::poolManager;
+engine::Ref<Character> GameplayManager::character;
+engine::Ref<VehicleManager> GameplayManager::vehicleManager;
+engine::Ref<InputController> GameplayManager::inputController;
+engine::Ref<engine::Transform> GameplayManager::playerTransform;
+engine::Ref<Randomizer> GameplayManager::randomizer;
+engine::Ref<CopChase> GameplayManager::copChase;
+engine::Ref<PostEffects> GameplayManager::postEffects;
+engine::Ref<IngameMenuController> GameplayManager::ingameMenuController;
+engine::Ref<IngameTracker> GameplayManager::ingameTracker;
+engine::Ref<engine::Camera> GameplayManager::mainCamera;
+engine::Ref<PatchGenerator> GameplayManager::patchGenerator;
+engine::Ref<InGameTutorial> GameplayManager::inGameTutorial;
 
 void GameplayManager::VisitFields(engine::FieldVisitor& v) {
     v.Field("numLanes", numLanes);
@@ -49,24 +49,7 @@ void GameplayManager::VisitFields(engine::FieldVisitor& v) {
 
 void GameplayManager::OnStart() { SetUp(); }
 
-void GameplayManager::OnDestroy() {
-    CreditPendingRunCash(true);
-    if (instance != this) return;
-    instance = nullptr;
-    poolManager = nullptr;
-    character = nullptr;
-    vehicleManager = nullptr;
-    inputController = nullptr;
-    playerTransform = nullptr;
-    randomizer = nullptr;
-    copChase = nullptr;
-    postEffects = nullptr;
-    ingameMenuController = nullptr;
-    ingameTracker = nullptr;
-    mainCamera = nullptr;
-    patchGenerator = nullptr;
-    inGameTutorial = nullptr;
-}
+void GameplayManager::OnDestroy() { CreditPendingRunCash(true); }
 
 void GameplayManager::SetUp() {
     instance = this;

@@ -12,6 +12,7 @@
 
 #include "platform/Component.h"
 #include "platform/FieldVisitor.h"
+#include "platform/Ref.h"
 #include "platform/Vector2.h"
 #include "platform/Vector3.h"
 #include "run/CopChaseState.h"
@@ -38,21 +39,22 @@ class Transform;
 
 class GameplayManager : public engine::Component {
 public:
-    // Scene registry.
-    static GameplayManager* instance;
-    static PoolManager* poolManager;
-    static Character* character;
-    static VehicleManager* vehicleManager;
-    static InputController* inputController;
-    static engine::Transform* playerTransform;
-    static Randomizer* randomizer;
-    static CopChase* copChase;
-    static PostEffects* postEffects;
-    static IngameMenuController* ingameMenuController;
-    static IngameTracker* ingameTracker;
-    static engine::Camera* mainCamera;
-    static PatchGenerator* patchGenerator;
-    static InGameTutorial* inGameTutorial;
+    // Scene registry: weak references, filled at set-up; each reads as null
+    // once its object is gone (and before set-up, or where the scene lacks it).
+    static engine::Ref<GameplayManager> instance;
+    static engine::Ref<PoolManager> poolManager;
+    static engine::Ref<Character> character;
+    static engine::Ref<VehicleManager> vehicleManager;
+    static engine::Ref<InputController> inputController;
+    static engine::Ref<engine::Transform> playerTransform;
+    static engine::Ref<Randomizer> randomizer;
+    static engine::Ref<CopChase> copChase;
+    static engine::Ref<PostEffects> postEffects;
+    static engine::Ref<IngameMenuController> ingameMenuController;
+    static engine::Ref<IngameTracker> ingameTracker;
+    static engine::Ref<engine::Camera> mainCamera;
+    static engine::Ref<PatchGenerator> patchGenerator;
+    static engine::Ref<InGameTutorial> inGameTutorial;
 
     // Scene values (code defaults apply when the scene sets none).
     int numLanes = 4;

@@ -12,7 +12,7 @@
 
 namespace {
 Vehicle* RiddenVehicle() {
-    VehicleManager* traffic = GameplayManager::vehicleManager;
+    VehicleManager* traffic = GameplayManager::vehicleManager.Get();
     engine::Transform* ridden = traffic ? traffic->GetMountedVehicle() : nullptr;
     return ridden ? ridden->sceneObject().GetComponent<Vehicle>() : nullptr;
 }
@@ -27,10 +27,10 @@ void InputController::OnCreate() {
 }
 
 void InputController::OnUpdate() {
-    GameplayManager* run = GameplayManager::instance;
+    GameplayManager* run = GameplayManager::instance.Get();
     if (run && (run->dead || run->gamePaused || run->almostDead || run->GetHeadStartMode())) return;
     if (engine::Input::TouchCount() > 1) return;
-    if (IngameMenuController* screens = GameplayManager::ingameMenuController) screens->SetHoldOnMessageText("");
+    if (IngameMenuController* screens = GameplayManager::ingameMenuController.Get()) screens->SetHoldOnMessageText("");
     switch (inputState) {
         case InputState::BeforeStrafe: BeforeStrafe(); break;
         case InputState::Strafing: Strafing(); break;
@@ -70,7 +70,7 @@ void InputController::Strafing() {
 
 void InputController::Steer() {
     if (draggingDisabled) return;
-    VehicleManager* traffic = GameplayManager::vehicleManager;
+    VehicleManager* traffic = GameplayManager::vehicleManager.Get();
     Vehicle* ridden = RiddenVehicle();
     if (!traffic || !ridden) return;
     const engine::Vector2 road = traffic->GetRoadMinMax();
@@ -95,14 +95,14 @@ engine::Vector2 InputController::GetSwipeVector() const {
 }
 
 float InputController::GetJumpMultiplier() const {
-    GameplayManager* run = GameplayManager::instance;
+    GameplayManager* run = GameplayManager::instance.Get();
     if (run && run->GetTutorialMode()) return 1;
     Vehicle* ridden = RiddenVehicle();
     return ridden ? ridden->GetJumpUpgradeMultiplier() : 1;
 }
 
 void InputController::InJumpStep() {
-    VehicleManager* traffic = GameplayManager::vehicleManager;
+    VehicleManager* traffic = GameplayManager::vehicleManager.Get();
     if (!traffic) return;
     traffic->CheckForVehicleToMount();
     if (engine::Input::PointerPressed() && traffic->IsVehicleAvailableToMount()) StartGoingTowardsVehicle();
@@ -127,11 +127,11 @@ void InputController::GamePaused() {
 }
 
 void InputController::Jump(float x, float y, float multiplier) {
-    if (GameplayManager* run = GameplayManager::instance) run->Jump({x * multiplier, y * multiplier});
+    if (GameplayManager* run = GameplayManager::instance.Get()) run->Jump({x * multiplier, y * multiplier});
     inputState = InputState::InJump;
 }
 
 void InputController::StartGoingTowardsVehicle() {
-    if (GameplayManager* run = GameplayManager::instance) run->StartGoingTowardsVehicle();
+    if (GameplayManager* run = GameplayManager::instance.Get()) run->StartGoingTowardsVehicle();
     inputState = InputState::GoingTowardsCar;
 }

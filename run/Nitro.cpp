@@ -25,7 +25,7 @@ void Nitro::VisitFields(engine::FieldVisitor& v) {
 }
 
 void Nitro::OnCreate() {
-    engine::Transform* player = GameplayManager::playerTransform;
+    engine::Transform* player = GameplayManager::playerTransform.Get();
     engine::Transform* seat = player ? player->parent() : nullptr;
     if (!seat) return;
     engine::Transform* vehicle = seat->parent() ? seat->parent() : seat;
@@ -35,7 +35,7 @@ void Nitro::OnCreate() {
 }
 
 void Nitro::OnUpdate() {
-    GameplayManager* run = GameplayManager::instance;
+    GameplayManager* run = GameplayManager::instance.Get();
     if (finished || !run || run->dead || run->gamePaused || run->almostDead) return;
     if (!collected) {
         engine::Transform* visual = myVisualTransform.Get();

@@ -69,7 +69,7 @@ void Randomizer::SetUp() {
     cashGroup = GroupNamed("CashGroup");
     obstaclesGroup = GroupNamed("ObstaclesGroup");
     copVehiclesGroup = GroupNamed("CopVehiclesGroup");
-    GameplayManager* run = GameplayManager::instance;
+    GameplayManager* run = GameplayManager::instance.Get();
     if (run && run->GetTutorialMode()) {
         mysteryBoxDistance = cashPileDistance = cashBagDistance = 100000;
         cashGenerationEnabled = false;
@@ -86,7 +86,7 @@ void Randomizer::EnsureLanes() {
     if (static_cast<int>(noObstacleLogged.size()) < kLanes) noObstacleLogged.resize(kLanes, false);
     if (static_cast<int>(laneCenters.size()) >= kLanes) return;
     // Without the traffic manager's centres the run's lane geometry applies.
-    GameplayManager* run = GameplayManager::instance;
+    GameplayManager* run = GameplayManager::instance.Get();
     const float width = run ? run->GetLaneWidth() : 7.3f;
     laneCenters.resize(kLanes);
     for (int i = 0; i < kLanes; ++i) laneCenters[i] = width * (static_cast<float>(i) + 0.5f - kLanes / 2.0f);
@@ -110,13 +110,15 @@ float Randomizer::LaneCenter(int lane) const {
 }
 
 bool Randomizer::ChaseRunning() const {
-    GameplayManager* run = GameplayManager::instance;
+    GameplayManager* run = GameplayManager::instance.Get();
     if (!run) return false;
     const CopChaseState state = run->GetCopChaseState();
     return state == CopChaseState::NormalChase || state == CopChaseState::SportsChase;
 }
 
-float Randomizer::ChaseEndingBarrierDistance() const { return EndingBarrierDistanceOf(GameplayManager::instance); }
+float Randomizer::ChaseEndingBarrierDistance() const {
+    return EndingBarrierDistanceOf(GameplayManager::instance.Get());
+}
 
 void Randomizer::SpawnSpikes() {
     EnsureLanes();
@@ -145,7 +147,7 @@ void Randomizer::GenerateCashTillVisualEnd() {
 
 void Randomizer::SpawnCash() {
     EnsureLanes();
-    GameplayManager* run = GameplayManager::instance;
+    GameplayManager* run = GameplayManager::instance.Get();
     const bool tutorial = run && run->GetTutorialMode();
     const bool chase = ChaseRunning();
     const int n = engine::Random::Range(coinsMinNumber, coinsMaxNumber);
@@ -219,7 +221,7 @@ void Randomizer::IncreaseCurrentObstaclesForwardZ(const std::vector<int>& lanes,
 }
 
 bool Randomizer::AllowCopChaseObstacleAtDistance(float z, bool chaseElement) const {
-    GameplayManager* run = GameplayManager::instance;
+    GameplayManager* run = GameplayManager::instance.Get();
     if (!run || !run->GetIsCarCaptureInProgress()) return !chaseElement;
     engine::Transform* roadblock = copChaseBarrierTransform.Get();
     if (!roadblock) return true;
@@ -235,6 +237,6 @@ engine::SceneObject* Randomizer::Place(const engine::TemplateRef& placeable, flo
 }
 
 std::pair<float, float> Randomizer::SpawnTrafficVehicle(float z, int lane) {
-    if (VehicleManager* traffic = GameplayManager::vehicleManager) return traffic->SpawnVehicle(z, lane);
+    if (VehicleManager* traffic = GameplayManager::vehicleManager.Get()) return traffic->SpawnVehicle(z, lane);
     return {25, 8.5f};
 }

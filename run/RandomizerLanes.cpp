@@ -111,7 +111,7 @@ const RandomizerObject& Randomizer::RulesForRun(float u, engine::TemplateRef& ch
 std::vector<int> Randomizer::SpawnObstacles(int lane) {
     EnsureLanes();
     if (lane < 0 || lane >= kLanes) return {};
-    GameplayManager* run = GameplayManager::instance;
+    GameplayManager* run = GameplayManager::instance.Get();
     const float pz = PlayerZ();
     if (currentObstaclesForwardZ[lane] > pz + visualDistance) return {lane};
 

@@ -67,13 +67,13 @@ void Vehicle::OnStart() {
 }
 
 void Vehicle::OnUpdate() {
-    GameplayManager* run = GameplayManager::instance;
+    GameplayManager* run = GameplayManager::instance.Get();
     if (run && run->gamePaused) return;
     DriveFrame(engine::Time::DeltaTime());
 }
 
 void Vehicle::DriveFrame(float dt) {
-    GameplayManager* run = GameplayManager::instance;
+    GameplayManager* run = GameplayManager::instance.Get();
     const bool dead = run && run->dead;
     const bool almostDead = run && run->almostDead;
     const bool ridden = IsMounted();
@@ -94,7 +94,7 @@ void Vehicle::DriveFrame(float dt) {
     t.SetPosition(t.position() + t.forward() * (currentSpeed * dt * g));
     float x = t.position().x;
 
-    VehicleManager* traffic = GameplayManager::vehicleManager;
+    VehicleManager* traffic = GameplayManager::vehicleManager.Get();
     if (switchingLanes) {
         x = SwitchStep(dt, x);
     } else if (!ridden && gettingHitWait < 0) {
@@ -136,9 +136,9 @@ void Vehicle::TimedSpeedChange(float dt) {
 
 void Vehicle::CapturableCarStep(float dt) {
     if (vehicleType != VehicleType::SportsCar) return;
-    GameplayManager* run = GameplayManager::instance;
-    IngameMenuController* screens = GameplayManager::ingameMenuController;
-    VehicleManager* traffic = GameplayManager::vehicleManager;
+    GameplayManager* run = GameplayManager::instance.Get();
+    IngameMenuController* screens = GameplayManager::ingameMenuController.Get();
+    VehicleManager* traffic = GameplayManager::vehicleManager.Get();
     const bool someoneRidden = traffic && traffic->GetMountedVehicle();
     if (!someoneRidden) {
         if (screens) screens->SetJumpOnSportsCar(false);
@@ -154,8 +154,8 @@ void Vehicle::CapturableCarStep(float dt) {
 
 void Vehicle::TutorialCarStep() {
     if (!tutorialFrontCar) return;
-    VehicleManager* traffic = GameplayManager::vehicleManager;
-    GameplayManager* run = GameplayManager::instance;
+    VehicleManager* traffic = GameplayManager::vehicleManager.Get();
+    GameplayManager* run = GameplayManager::instance.Get();
     engine::Transform* ridden = traffic ? traffic->GetMountedVehicle() : nullptr;
     Vehicle* riddenVehicle = ridden ? ridden->sceneObject().GetComponent<Vehicle>() : nullptr;
     if (!riddenVehicle || !run) {
@@ -173,7 +173,7 @@ engine::Vector2 Vehicle::GetForwardVector() const {
     engine::Vector2 flat{f.x, f.z};
     const float m = flat.Magnitude();
     if (m > 1e-6f) flat = flat / m;
-    GameplayManager* run = GameplayManager::instance;
+    GameplayManager* run = GameplayManager::instance.Get();
     const float scale = (run && run->GetTutorialMode()) ? normalSpeed * 0.5f : currentSpeed;
     return flat * scale;
 }
@@ -210,7 +210,7 @@ void Vehicle::DestroyChild(const char* name) {
 engine::Sequence Vehicle::DistanceChecker() {
     co_await engine::WaitSeconds{2};
     while (true) {
-        GameplayManager* run = GameplayManager::instance;
+        GameplayManager* run = GameplayManager::instance.Get();
         if (run && transform().position().z - run->GetPlayerPositionZ() < 200) {
             if (myRigidbody) myRigidbody->isKinematic = false;
             co_return;

@@ -40,7 +40,7 @@ void SetReason(const char* reason) {
 bool Celebrating() { return GameplayManager::instance && GameplayManager::instance->GetCarCelebrations(); }
 
 void TellTrackerHit(int obstacleID) {
-    if (IngameTracker* tracker = GameplayManager::ingameTracker) tracker->GotHitByObstacle(obstacleID);
+    if (IngameTracker* tracker = GameplayManager::ingameTracker.Get()) tracker->GotHitByObstacle(obstacleID);
 }
 
 Vehicle* VehicleOf(engine::SceneObject* object) { return object ? object->GetComponentInParent<Vehicle>() : nullptr; }
@@ -54,7 +54,7 @@ float Sign(float v) { return v < 0 ? -1.0f : 1.0f; }
 
 bool Vehicle::ContactIgnored(bool entry, engine::SceneObject* other) const {
     if (!other) return true;
-    GameplayManager* run = GameplayManager::instance;
+    GameplayManager* run = GameplayManager::instance.Get();
     if (onceMounted && run && (run->dead || run->gamePaused || run->almostDead))
         if (!entry || other->layer() != kPolice) return true;
     if (other->layer() == kTraffic)
@@ -67,7 +67,7 @@ void Vehicle::OnCollisionEnter(const engine::Collision& contact) {
     if (ContactIgnored(true, other)) return;
     const int layer = other->layer();
     if (layer == kTraffic || layer == kPolice) {
-        GameplayManager* run = GameplayManager::instance;
+        GameplayManager* run = GameplayManager::instance.Get();
         if (!run || (!run->gamePaused && !run->dead)) PlayEffect("CarCollision");
         GotHit(true, layer, other, &contact);
     } else if (layer == kObstacles) {
@@ -99,7 +99,7 @@ void Vehicle::HandleTriggerEnter(engine::Collider& obstacleCollider) {
 
 void Vehicle::GotHit(bool firstHit, int layer, engine::SceneObject* other, const engine::Collision* contact) {
     if (contact) HandlePhysics(firstHit, layer, *contact);
-    GameplayManager* run = GameplayManager::instance;
+    GameplayManager* run = GameplayManager::instance.Get();
     const bool ridden = IsMounted();
     if (run && run->GetHeadStartMode() && ridden) return;
 
@@ -168,7 +168,8 @@ void Vehicle::HandlePhysics(bool firstHit, int layer, const engine::Collision& c
     flung->mountable = false;
 
     Shake(0.2f, 0.25f);
-    if (VehicleManager* traffic = GameplayManager::vehicleManager; traffic && !traffic->GetVehicleImpact().empty())
+    if (VehicleManager* traffic = GameplayManager::vehicleManager.Get();
+        traffic && !traffic->GetVehicleImpact().empty())
         if (engine::SceneObject* impact =
                 engine::Instantiate(traffic->GetVehicleImpact(), p, engine::Quaternion::Identity(), &transform()))
             engine::SceneObject::Destroy(impact, 2);
@@ -188,7 +189,7 @@ void Vehicle::CheckForHealthZero() {
     mountable = false;
     StopThisCar();
     if (!IsMounted()) return;
-    GameplayManager* run = GameplayManager::instance;
+    GameplayManager* run = GameplayManager::instance.Get();
     if (run) {
         const CopChaseState chase = run->GetCopChaseState();
         if (chase == CopChaseState::NormalChase || chase == CopChaseState::SportsChase) run->DeathByHealthZero();
@@ -237,7 +238,7 @@ void Vehicle::DamageSmokeStep() {
     if (!damageStarted && currentHealth < totalHealth) {
         damageStarted = true;
         engine::Transform* anchor = transform().Find("DamageFXPoint");
-        if (VehicleManager* traffic = GameplayManager::vehicleManager)
+        if (VehicleManager* traffic = GameplayManager::vehicleManager.Get())
             damageParticlesScript = traffic->SpawnDamageParticles(anchor ? anchor : &transform());
     }
     if (damageParticlesScript && totalHealth > 0)

@@ -22,7 +22,7 @@ float Vehicle::RiddenStep(float dt, float x, float g) {
     rotationYToSet = Clamp(Lerp(rotationYToSet, wantedRotationValue, dt * handling * g) + wobble, -40.0f, 40.0f);
     engine::Transform& t = transform();
     t.SetRotation(engine::Quaternion::Euler(0, rotationYToSet, 0));
-    if (VehicleManager* traffic = GameplayManager::vehicleManager) {
+    if (VehicleManager* traffic = GameplayManager::vehicleManager.Get()) {
         const engine::Vector2 road = traffic->GetRoadMinMax();
         x = Clamp(x, road.x, road.y);
     }
@@ -97,7 +97,7 @@ float Vehicle::GetSwitchLane(float lane, float direction) {
 }
 
 void Vehicle::SwitchToLane(float target) {
-    VehicleManager* traffic = GameplayManager::vehicleManager;
+    VehicleManager* traffic = GameplayManager::vehicleManager.Get();
     switchLaneIndex = target;
     switchLaneCenter = traffic ? traffic->GetLaneCenter(target) : currentLaneCenter;
     switchingLanes = true;

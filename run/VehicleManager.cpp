@@ -42,7 +42,7 @@ void VehicleManager::VisitFields(engine::FieldVisitor& v) {
 }
 
 void VehicleManager::OnStart() {
-    GameplayManager* run = GameplayManager::instance;
+    GameplayManager* run = GameplayManager::instance.Get();
     const bool tutorial = run && run->GetTutorialMode();
     if (tutorial) ShouldShowVehicles(0);
 
@@ -80,7 +80,7 @@ void VehicleManager::OnStart() {
 }
 
 void VehicleManager::OnUpdate() {
-    GameplayManager* run = GameplayManager::instance;
+    GameplayManager* run = GameplayManager::instance.Get();
     if (run && run->gamePaused) return;
     UpdateDensity();
     if (run && run->GetTutorialMode()) TutorialRows();

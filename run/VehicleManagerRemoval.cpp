@@ -23,11 +23,11 @@ template <class G> void TellSportsCarDestroyed(G* run, bool onceMounted) {
 void VehicleManager::DestroyVehicle(engine::Transform* vehicle) {
     if (!vehicle) return;
     // The player seated on (or gliding onto) the vehicle stays in the scene.
-    if (engine::Transform* player = GameplayManager::playerTransform; player && player->IsChildOf(vehicle))
+    if (engine::Transform* player = GameplayManager::playerTransform.Get(); player && player->IsChildOf(vehicle))
         player->SetParent(nullptr, true);
     if (Vehicle* v = VehicleOf(vehicle)) {
         if (v->IsSportsCar() && GameplayManager::instance)
-            TellSportsCarDestroyed(GameplayManager::instance, v->GetOnceMounted());
+            TellSportsCarDestroyed(GameplayManager::instance.Get(), v->GetOnceMounted());
         v->DestroyWTF();
     }
     currentVehicles.erase(

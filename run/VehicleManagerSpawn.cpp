@@ -121,7 +121,7 @@ std::pair<float, float> VehicleManager::SpawnVehicle(float z, int lane) {
 engine::Transform* VehicleManager::Place(const engine::TemplateRef& vehicleTemplate, float lane, float z,
                                          bool rearAtZ) {
     if (vehicleTemplate.empty()) return nullptr;
-    engine::SceneObject* object = GameplayManager::poolManager
+    engine::SceneObject* object = GameplayManager::poolManager.Get()
                                       ? GameplayManager::poolManager->SpawnVehicle(vehicleTemplate)
                                       : engine::Instantiate(vehicleTemplate);
     if (!object) return nullptr;
@@ -186,7 +186,7 @@ void VehicleManager::TutorialRows() {
 }
 
 engine::Transform* VehicleManager::InstantiateVehicle(float lane, bool makeCapturable) {
-    GameplayManager* run = GameplayManager::instance;
+    GameplayManager* run = GameplayManager::instance.Get();
     engine::TemplateRef chosen;
     if (!isFirstVehicleSpawned) {
         lane = static_cast<float>(numLanes / 2);

@@ -15,9 +15,9 @@ engine::Transform* VehicleManager::CheckerObject(engine::ObjectRef<engine::Trans
 }
 
 void VehicleManager::CheckForVehicleToMount() {
-    GameplayManager* run = GameplayManager::instance;
+    GameplayManager* run = GameplayManager::instance.Get();
     if (!run) return;
-    Character* character = GameplayManager::character;
+    Character* character = GameplayManager::character.Get();
     engine::Transform* lasso = character ? character->GetLasso() : nullptr;
     const engine::Vector3 player = run->GetPlayerPosition();
     engine::Transform* target = nullptr;
@@ -41,7 +41,7 @@ void VehicleManager::CheckForVehicleToMount() {
     availableToMount = target;
     if (!target) return;
     if (Vehicle* v = target->sceneObject().GetComponent<Vehicle>()) v->EnableTint();
-    if (IngameMenuController* screens = GameplayManager::ingameMenuController) {
+    if (IngameMenuController* screens = GameplayManager::ingameMenuController.Get()) {
         if (run->GetTutorialMode() || run->GetJumpCount() > 3) screens->SetHoldOnMessageText("");
         else screens->SetHoldOnMessageText(RunText::GetText("Tutorial_TapAndHold"));
     }

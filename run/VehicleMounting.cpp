@@ -20,7 +20,7 @@ void Vehicle::MountVehicle(bool) {
     switchState = SwitchState::SwitchDisabled;
     switchingLanes = false;
     onceMounted = true;
-    GameplayManager* run = GameplayManager::instance;
+    GameplayManager* run = GameplayManager::instance.Get();
 
     if (run && run->GetHeadStartMode()) {
         wantedSpeed = mountedSpeed * 5;
@@ -36,10 +36,11 @@ void Vehicle::MountVehicle(bool) {
         if (run && !run->GetJustRevived()) StartCaptureChase(run);
         DestroyChild("Glow");
         DestroyChild("ArrowGroup");
-        if (IngameMenuController* screens = GameplayManager::ingameMenuController) screens->SetHoldOnMessageText("");
+        if (IngameMenuController* screens = GameplayManager::ingameMenuController.Get())
+            screens->SetHoldOnMessageText("");
     }
     wantedSpeed = mountedSpeed;
-    if (VehicleManager* traffic = GameplayManager::vehicleManager)
+    if (VehicleManager* traffic = GameplayManager::vehicleManager.Get())
         if (!traffic->GetCarSmoke().empty()) engine::Instantiate(traffic->GetCarSmoke(), &transform());
 }
 

@@ -33,7 +33,7 @@ void Vehicle::PatienceStep(float dt) {
             return;
         }
     }
-    GameplayManager* run = GameplayManager::instance;
+    GameplayManager* run = GameplayManager::instance.Get();
     const bool held = run && (run->GetAfterResumeCountdown() || run->GetHeadStartMode());
     if (!held) angryLimit -= dt;
     if (angryLimit < 0) {
@@ -72,7 +72,7 @@ void Vehicle::ForceJumpStart(bool shouldWaitForRotater) {
     if (forceJumped && !IsMounted()) return;
     forceJumped = true;
     savedSwipeVectorBeforeRotater = GetForwardVector();
-    VehicleManager* traffic = GameplayManager::vehicleManager;
+    VehicleManager* traffic = GameplayManager::vehicleManager.Get();
     if (shouldWaitForRotater && traffic && !traffic->GetForcedJumpRotater().empty()) {
         engine::Transform* front = transform().Find("EndPoint");
         engine::Transform& anchor = front ? *front : transform();
@@ -91,12 +91,12 @@ void Vehicle::ForceJumpStart(bool shouldWaitForRotater) {
     const float length = unit.Magnitude();
     if (length > 1e-6f) unit = unit / length;
     const float multiplier = GetJumpUpgradeMultiplier();
-    if (InputController* input = GameplayManager::inputController) input->ForceJumped(unit, multiplier);
+    if (InputController* input = GameplayManager::inputController.Get()) input->ForceJumped(unit, multiplier);
     mountedState = MountedState::Justleft;
 }
 
 void Vehicle::ForceJump() {
     if (!IsMounted()) return;
-    if (InputController* input = GameplayManager::inputController)
+    if (InputController* input = GameplayManager::inputController.Get())
         input->ForceJumped(savedSwipeVectorBeforeRotater, GetJumpUpgradeMultiplier());
 }

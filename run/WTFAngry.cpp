@@ -30,7 +30,7 @@ void WTFAngry::SetTransformToFollow(engine::Transform* target) {
 }
 
 void WTFAngry::OnUpdate() {
-    GameplayManager* run = GameplayManager::instance;
+    GameplayManager* run = GameplayManager::instance.Get();
     if (run && run->gamePaused) return;
     Step(engine::Time::DeltaTime());
 }

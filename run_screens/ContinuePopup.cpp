@@ -64,7 +64,7 @@ void ContinuePopup::SetCurrentRunGoals() {
     ScreenChildren::SetAnchoredPosition(popup, "ContinueMissionGroup", {0, 21, 0});
     ScreenChildren::SetAnchoredPosition(popup, "ContinueVehicleCaptureGroup", {0, 72.5f, 0});
 
-    GameplayManager* run = GameplayManager::instance;
+    GameplayManager* run = GameplayManager::instance.Get();
     const int score = run ? run->GetScore() : 0;
     const int best = ProgressManager::Stats() ? ProgressManager::Stats()->LocalHighscore() : 0;
     const bool scoreGoal = IsScoreGoal(score, best);

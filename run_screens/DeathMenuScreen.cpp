@@ -52,7 +52,7 @@ void DeathMenuScreen::VisitFields(engine::FieldVisitor& v) {
 
 void DeathMenuScreen::SetScreen() {
     engine::SceneObject& screen = sceneObject();
-    GameplayManager* run = GameplayManager::instance;
+    GameplayManager* run = GameplayManager::instance.Get();
     if (!run || run->numCashCollected < 1) cashDoubled = true;
     if ((!run || run->GetStartedFromMenu()) && !AdvertAvailable()) cashDoubled = true;
     SetScoreAndCash();
@@ -80,7 +80,7 @@ void DeathMenuScreen::SetScreen() {
 
 void DeathMenuScreen::SetTutorialGroup() {
     engine::SceneObject& screen = sceneObject();
-    GameplayManager* run = GameplayManager::instance;
+    GameplayManager* run = GameplayManager::instance.Get();
     auto show = [&](bool garage, const char* textKey) {
         HideCurrencyBar();
         ScreenChildren::SetActive(screen, "TutorialGroup", true);
@@ -115,7 +115,7 @@ void DeathMenuScreen::SetScoreAndCash() {
     previousCashCollected = cashCollected;
     ShowValue(kCashValue, previousCashCollected);
     ShowValue(kScoreValue, previousScore);
-    if (GameplayManager* run = GameplayManager::instance) {
+    if (GameplayManager* run = GameplayManager::instance.Get()) {
         score = run->currentScore;
         cashCollected = run->numCashCollected;
     }

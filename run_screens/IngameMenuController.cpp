@@ -311,7 +311,7 @@ void IngameMenuController::OnUpdate() {
 }
 
 void IngameMenuController::HandleBackKey() {
-    GameplayManager* run = GameplayManager::instance;
+    GameplayManager* run = GameplayManager::instance.Get();
     if (IsOpen(shop)) SetShop(false);
     else if (IsOpen(quitConfirmationPopup)) SetQuitConfirmationPopup(false);
     else if (IsOpen(restartConfirmationPopup)) SetRestartConfirmationPopup(false);

@@ -122,7 +122,7 @@ void IngameMenuController::ShowCountdownDigit(int digit) {
 }
 
 void IngameMenuController::ResumeFromAnyMenu() {
-    GameplayManager* run = GameplayManager::instance;
+    GameplayManager* run = GameplayManager::instance.Get();
     if (run && run->GetTutorialMode()) {
 #ifdef HH_HAVE_INGAME_TUTORIAL
         if (GameplayManager::inGameTutorial) GameplayManager::inGameTutorial->ResumeFromPause();
@@ -134,7 +134,7 @@ void IngameMenuController::ResumeFromAnyMenu() {
 }
 
 engine::Sequence IngameMenuController::ResumeCountdown() {
-    if (GameplayManager* run = GameplayManager::instance) {
+    if (GameplayManager* run = GameplayManager::instance.Get()) {
         run->SetAfterResumeCountdown(true);
         run->LerpTimeScaleToOne(0.02f);
     }
@@ -145,7 +145,7 @@ engine::Sequence IngameMenuController::ResumeCountdown() {
     co_await engine::WaitRealSeconds{kCountdownDigitSeconds};
     ShowCountdownDigit(1);
     co_await engine::WaitRealSeconds{kCountdownDigitSeconds};
-    GameplayManager* run = GameplayManager::instance;
+    GameplayManager* run = GameplayManager::instance.Get();
     SetJumpDisabled(run && run->GetIsCarCaptureInProgress());
     ShowCountdownDigit(0);
     if (run) run->SetAfterResumeCountdown(false);

@@ -46,7 +46,7 @@ void RegisterRunScreenWidgets() {
     for (const auto& [name, method] : rowHandlers)
         ComponentRegistry::RegisterHandler(name, [method](engine::SceneObject& button) {
             auto* row = button.GetComponentInParent<MissionPanelSetter>();
-            if (row && GameplayManager::instance) (GameplayManager::instance->*method)(row);
+            if (row && GameplayManager::instance) (GameplayManager::instance.Get()->*method)(row);
         });
     RegisterMenuComponents();
 }

@@ -11,9 +11,9 @@ public:
 
 protected:
     void OnStart() override {
-        seenInstance = GameplayManager::instance;
-        seenMenus = GameplayManager::ingameMenuController;
-        seenPlayer = GameplayManager::playerTransform;
+        seenInstance = GameplayManager::instance.Get();
+        seenMenus = GameplayManager::ingameMenuController.Get();
+        seenPlayer = GameplayManager::playerTransform.Get();
     }
 };
 
@@ -32,13 +32,18 @@ TEST_F(RunManager, SetsItselfUpBeforeTheOtherRunComponentsAndFillsTheRegistry) {
     EXPECT_EQ(GameplayManager::inGameTutorial, nullptr);
 }
 
-TEST_F(RunManager, RegistryEmptiesWithTheScene) {
+TEST_F(RunManager, RegistryEntriesReadAsNullOnceTheirObjectsAreGone) {
     StartApplication(TutorialStage::PostTutorial);
     BuildRun();
+    engine::SceneObject::Destroy(canvas);
+    Frames(1);
+    EXPECT_EQ(GameplayManager::ingameMenuController, nullptr);
+    EXPECT_EQ(GameplayManager::instance, run);
+    EXPECT_EQ(GameplayManager::playerTransform, &player->transform());
+    engine::SceneObject::Destroy(player);
     engine::SceneObject::Destroy(&run->sceneObject());
     Frames(1);
     EXPECT_EQ(GameplayManager::instance, nullptr);
-    EXPECT_EQ(GameplayManager::ingameMenuController, nullptr);
     EXPECT_EQ(GameplayManager::playerTransform, nullptr);
 }
 

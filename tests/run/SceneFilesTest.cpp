@@ -71,7 +71,7 @@ TEST_F(ShippedScenes, StartUpHoldsThePersistentObjects) {
 TEST_F(ShippedScenes, RunSceneWaitsBehindThePreRunScreenThenAdvances) {
     GameController::instance->LoadGameplay(false);
     Frames(2);
-    GameplayManager* run = GameplayManager::instance;
+    GameplayManager* run = GameplayManager::instance.Get();
     ASSERT_NE(run, nullptr);
     ASSERT_NE(GameplayManager::ingameMenuController, nullptr);
     EXPECT_EQ(GameplayManager::ingameMenuController->sceneObject().name(), "Canvas");

@@ -52,8 +52,8 @@ protected:
 };
 
 TEST_F(ShippedRide, RidesSteersAndJumpsFromTheSceneFiles) {
-    VehicleManager* traffic = GameplayManager::vehicleManager;
-    Character* character = GameplayManager::character;
+    VehicleManager* traffic = GameplayManager::vehicleManager.Get();
+    Character* character = GameplayManager::character.Get();
     ASSERT_NE(traffic->GetMountedVehicle(), nullptr);
     EXPECT_EQ(character->playerState, PlayerState::Mounted);
     ASSERT_NE(character->GetLasso(), nullptr);

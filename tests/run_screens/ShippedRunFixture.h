@@ -43,8 +43,8 @@ protected:
         GameController::instance->LoadGameplay(false);
         engine::Engine::Get().RunSeconds(0.3f, kFrame);  // past the loading cover
         ASSERT_NE(GameplayManager::instance, nullptr);
-        run = GameplayManager::instance;
-        menus = GameplayManager::ingameMenuController;
+        run = GameplayManager::instance.Get();
+        menus = GameplayManager::ingameMenuController.Get();
     }
 
     // Runs script lines; the failure message names the failing line.
