@@ -7,6 +7,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "run/RunLayers.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ void BM_PhysicsStep150Boxes(benchmark::State& state) {
     engine::PhysicsWorld::Install();
     for (int i = 0; i < 60; ++i) {
         auto* car = engine::SceneObject::Create("Car " + std::to_string(i));
-        car->SetLayer(engine::PhysicsWorld::TrafficLayer);
+        car->SetLayer(RunLayers::Traffic);
         car->transform().SetPosition({-11.0f + 7.3f * static_cast<float>(i % 4), 0, 10.0f * static_cast<float>(i)});
         car->transform().SetEulerAngles({0, static_cast<float>(i % 7) * 5.0f, 0});
         car->AddComponent<engine::BoxCollider>()->size = {2, 1.5f, 4.5f};
@@ -32,7 +33,7 @@ void BM_PhysicsStep150Boxes(benchmark::State& state) {
     }
     for (int i = 0; i < 30; ++i) {
         auto* rock = engine::SceneObject::Create("Rock " + std::to_string(i));
-        rock->SetLayer(engine::PhysicsWorld::ObstacleLayer);
+        rock->SetLayer(RunLayers::Obstacles);
         rock->transform().SetPosition(
             {-11.0f + 7.3f * static_cast<float>(i % 4), 0, 20.0f * static_cast<float>(i) + 3});
         rock->AddComponent<engine::BoxCollider>()->size = {3, 2, 1};

@@ -2,6 +2,7 @@
 
 #include "platform/SceneObject.h"
 #include "platform/physics/Collider.h"
+#include "run/RunLayers.h"
 #include "run/Vehicle.h"
 
 void CheckForObjectsInFront::Handle(engine::Collider& other, bool entering) {
@@ -9,10 +10,10 @@ void CheckForObjectsInFront::Handle(engine::Collider& other, bool entering) {
     if (!parent) return;
     const int layer = other.sceneObject().layer();
     if (carType == 1) {
-        if (layer != 9 && layer != 10) return;
+        if (layer != RunLayers::Traffic && layer != RunLayers::Obstacles) return;
         if (Vehicle* own = parent->sceneObject().GetComponent<Vehicle>()) own->ObjectInFront(&other.transform(), false);
     } else if (carType == 2) {
-        if (!entering || layer != 9) return;
+        if (!entering || layer != RunLayers::Traffic) return;
         if (Vehicle* pushed = other.sceneObject().GetComponent<Vehicle>()) pushed->ObjectInFront(parent, true);
     }
 }

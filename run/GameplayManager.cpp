@@ -110,7 +110,7 @@ void GameplayManager::SetUp() {
 
     if (tutorialMode) policeBarValue = 0.01f;
 
-    SetPatternMode(1);
+    SetPatternMode(PatternMode::Traffic);
 
     numNitroCollectedRequired = 2 * sportsCarCaptureIndex + 2;
     if (ingameMenuController) ingameMenuController->SetNumNitroCollectedRequired(numNitroCollectedRequired);

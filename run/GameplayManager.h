@@ -16,6 +16,8 @@
 #include "platform/Vector2.h"
 #include "platform/Vector3.h"
 #include "run/CopChaseState.h"
+#include "run/PatternMode.h"
+#include "run/TrafficLevel.h"
 
 enum class AdLocation : int;
 
@@ -103,7 +105,7 @@ public:
     bool isSportsCarLaneClear = false;
     int numNitroCollectedRequired = 2;
     int currentNitroCollected = 0;
-    int currentMode = 1;
+    PatternMode currentMode = PatternMode::Traffic;
     float currentPatternDistance = 0;
     int obstaclesPatternNumber = 0;
     float policeBarWaitTime = 5;
@@ -213,9 +215,9 @@ public:
     void HandleMissionCompletion(Mission& mission, bool skipped);
 
     // Road pattern.
-    void SetPatternMode(int mode);
+    void SetPatternMode(PatternMode mode);
     void PatternSwitcher();
-    int GetCurrentPattern() const { return currentMode; }
+    PatternMode GetCurrentPattern() const { return currentMode; }
     bool IsCurrentPatternNearEnd() const { return GetPlayerPositionZ() > currentPatternDistance - 150; }
 
     // Getters.
@@ -287,7 +289,7 @@ private:
     engine::Sequence WaitBeforePausingApplication();
 
     // Signals to the run's other components; nothing when one is missing.
-    void SignalTrafficLevel(int level);
+    void SignalTrafficLevel(TrafficLevel level);
     void SignalObstacles(bool value);
     void SignalRoadblock();
     void StartRoad();

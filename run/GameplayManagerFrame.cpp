@@ -82,7 +82,7 @@ void GameplayManager::UpdateCaptureHints(float dt) {
     carCaptureCopChaseTimeElapsed += dt;
     if (carCaptureCopChaseTimeElapsed >= carCaptureCopChaseDuration && !carCaptureComplete) {
         carCaptureComplete = true;
-        SetPatternMode(4);
+        SetPatternMode(PatternMode::Roadblock);
     } else if (isCarCaptureTutorial && carCaptureTurorialEndText &&
                carCaptureCopChaseDuration - carCaptureCopChaseTimeElapsed <= 0.1f) {
         RunText::SetText(carCaptureTurorialEndText.Get(), RunText::GetText("Tutorial_GoThroughRoadbloack"));

@@ -1,6 +1,4 @@
-// GameplayManager: the road pattern scheduler. The modes are plain ints:
-// 1 traffic, 100 end of traffic, 2 gap, 3 obstacles, 20 after obstacles,
-// 7 capture chase, 4 roadblock, 5 gap after the roadblock.
+// GameplayManager: the road pattern scheduler (the modes in run/PatternMode.h).
 #include "run/GameplayManager.h"
 
 namespace {
@@ -11,40 +9,40 @@ constexpr float kAfterObstaclesDistance = 150;
 constexpr float kRoadblockDistance = 20;
 }  // namespace
 
-void GameplayManager::SetPatternMode(int mode) {
+void GameplayManager::SetPatternMode(PatternMode mode) {
     currentMode = mode;
     const float z = GetPlayerPositionZ();
     switch (mode) {
-        case 1:
+        case PatternMode::Traffic:
             currentPatternDistance = z + vehiclesModeDistance + (tutorialMode ? kTutorialExtraTrafficDistance : 0.0f);
-            SignalTrafficLevel(2);
+            SignalTrafficLevel(TrafficLevel::Dense);
             SignalObstacles(true);
             break;
-        case 2:
+        case PatternMode::Gap:
             currentPatternDistance += patternWaitDistance;
-            SignalTrafficLevel(0);
+            SignalTrafficLevel(TrafficLevel::None);
             SignalObstacles(false);
             break;
-        case 3:
+        case PatternMode::Obstacles:
             currentPatternDistance += obstaclesModeDistance;
-            SignalTrafficLevel(1);
+            SignalTrafficLevel(TrafficLevel::Light);
             SignalObstacles(true);
             ++obstaclesPatternNumber;
             break;
-        case 7:
+        case PatternMode::CaptureChase:
             currentPatternDistance += normalCopChaseDistance;
-            SignalTrafficLevel(0);
+            SignalTrafficLevel(TrafficLevel::None);
             SignalObstacles(true);
             break;
-        case 4:
+        case PatternMode::Roadblock:
             currentPatternDistance += kRoadblockDistance;
-            SignalTrafficLevel(0);
+            SignalTrafficLevel(TrafficLevel::None);
             if (carCaptureComplete) SignalRoadblock();
             obstaclesPatternNumber = 0;
             break;
-        case 5:
+        case PatternMode::GapAfterRoadblock:
             currentPatternDistance += patternWaitDistance;
-            SignalTrafficLevel(0);
+            SignalTrafficLevel(TrafficLevel::None);
             SignalObstacles(false);
             break;
         default: break;
@@ -54,28 +52,28 @@ void GameplayManager::SetPatternMode(int mode) {
 void GameplayManager::PatternSwitcher() {
     const float z = GetPlayerPositionZ();
     switch (currentMode) {
-        case 1:
+        case PatternMode::Traffic:
             if (tutorialMode) currentPatternDistance = z + kTutorialTrafficLookAhead;
-            else if (z > currentPatternDistance - kTrafficEndMargin) currentMode = 100;
+            else if (z > currentPatternDistance - kTrafficEndMargin) currentMode = PatternMode::TrafficEnding;
             break;
-        case 100:
-            if (z > currentPatternDistance) SetPatternMode(2);
+        case PatternMode::TrafficEnding:
+            if (z > currentPatternDistance) SetPatternMode(PatternMode::Gap);
             break;
-        case 2:
-            if (z > currentPatternDistance) SetPatternMode(3);
+        case PatternMode::Gap:
+            if (z > currentPatternDistance) SetPatternMode(PatternMode::Obstacles);
             break;
-        case 3:
+        case PatternMode::Obstacles:
             if (z > currentPatternDistance) {
-                currentMode = 20;
+                currentMode = PatternMode::AfterObstacles;
                 SignalObstacles(false);
                 currentPatternDistance += kAfterObstaclesDistance;
             }
             break;
-        case 20:
-            if (z > currentPatternDistance) SetPatternMode(1);
+        case PatternMode::AfterObstacles:
+            if (z > currentPatternDistance) SetPatternMode(PatternMode::Traffic);
             break;
-        case 4:
-            if (z > currentPatternDistance) SetPatternMode(5);
+        case PatternMode::Roadblock:
+            if (z > currentPatternDistance) SetPatternMode(PatternMode::GapAfterRoadblock);
             break;
         default: break;
     }

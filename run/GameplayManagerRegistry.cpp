@@ -80,7 +80,7 @@ void GameplayManager::EndRiddenVehicleHeadstart() {
         if (Vehicle* vehicle = ridden->sceneObject().GetComponent<Vehicle>()) vehicle->DisableHeadstartMode();
 }
 
-void GameplayManager::SignalTrafficLevel(int level) {
+void GameplayManager::SignalTrafficLevel(TrafficLevel level) {
     if (vehicleManager) vehicleManager->ShouldShowVehicles(level);
 }
 

@@ -8,21 +8,21 @@
 #include "platform/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Instantiate.h"
 #include "run/AudioManager.h"
 #include "run/DamageParticleManagerController.h"
 #include "run/GameplayManager.h"
 #include "run/Obstacle.h"
+#include "run/RunLayers.h"
 #include "run/Vehicle.h"
 #include "run/VehicleManager.h"
 #include "run/VehicleSinkHoleAnimation.h"
 
 namespace {
-constexpr int kTraffic = engine::PhysicsWorld::TrafficLayer;
-constexpr int kObstacles = engine::PhysicsWorld::ObstacleLayer;
-constexpr int kPolice = engine::PhysicsWorld::PoliceLayer;
+constexpr int kTraffic = RunLayers::Traffic;
+constexpr int kObstacles = RunLayers::Obstacles;
+constexpr int kPolice = RunLayers::Police;
 constexpr float kLethalReduction = 1000;
 
 void PlayEffect(const char* name) {

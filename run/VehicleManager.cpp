@@ -44,7 +44,7 @@ void VehicleManager::VisitFields(engine::FieldVisitor& v) {
 void VehicleManager::OnStart() {
     GameplayManager* run = GameplayManager::instance.Get();
     const bool tutorial = run && run->GetTutorialMode();
-    if (tutorial) ShouldShowVehicles(0);
+    if (tutorial) ShouldShowVehicles(TrafficLevel::None);
 
     currentHorizontalBatch.clear();
     currentVehicles.clear();
@@ -109,18 +109,18 @@ engine::Vector2 VehicleManager::GetRoadMinMax() const {
 
 void VehicleManager::UpdateDensity() {
     const float d = GameplayManager::instance ? GameplayManager::instance->GetDifficulty() : 0;
-    if (shouldShowVehicles == 2) difficulty = Lerp(0.6f, 0.9f, d);
-    else if (shouldShowVehicles == 1) difficulty = Lerp(0.2f, 0.3f, d);
-    else if (shouldShowVehicles == 0) difficulty = 0;
+    if (shouldShowVehicles == TrafficLevel::Dense) difficulty = Lerp(0.6f, 0.9f, d);
+    else if (shouldShowVehicles == TrafficLevel::Light) difficulty = Lerp(0.2f, 0.3f, d);
+    else if (shouldShowVehicles == TrafficLevel::None) difficulty = 0;
     forwardProbability = Lerp(0, 1, difficulty);
     minVehicleDistance = Lerp(20, 15, difficulty);
     maxVehicleDistance = Lerp(40, 15, difficulty);
     moreCarsinX = Lerp(0, 0.88f, difficulty);
 }
 
-void VehicleManager::ShouldShowVehicles(int level) {
+void VehicleManager::ShouldShowVehicles(TrafficLevel level) {
     shouldShowVehicles = level;
-    if (level == 0) SetInstantiateFromVisualEnd();
+    if (level == TrafficLevel::None) SetInstantiateFromVisualEnd();
 }
 
 engine::Transform* VehicleManager::MarkerObject() {

@@ -12,9 +12,13 @@
 #include <utility>
 #include <vector>
 
+#include "run/TrafficLevel.h"
 #include "platform/Component.h"
+#include "run/TrafficLevel.h"
 #include "platform/FieldVisitor.h"
+#include "run/TrafficLevel.h"
 #include "platform/Ref.h"
+#include "run/TrafficLevel.h"
 #include "platform/Vector2.h"
 
 namespace engine {
@@ -58,7 +62,7 @@ public:
     engine::Ref<engine::Transform> availableToMount;
     float difficulty = 0;
     std::vector<int> currentHorizontalBatch;
-    int shouldShowVehicles = 2;
+    TrafficLevel shouldShowVehicles = TrafficLevel::Dense;
     int numLanes = 4;
     float moreCarsinX = 0;
     bool spawnTutorialFirstCar = false;
@@ -87,7 +91,7 @@ public:
     std::pair<float, float> SpawnVehicle(float z, int lane);
     // One tutorial row attempt.
     void SpawnVehicle();
-    void ShouldShowVehicles(int level);
+    void ShouldShowVehicles(TrafficLevel level);
     void SetInstantiateFromVisualEnd();
     void SetTutorialCarType(int type) { tutorialCarType = type; }
     void SpawnTutorialCar() { spawnTutorialCar = true; }

@@ -40,9 +40,6 @@ class Rigidbody;
 
 class PhysicsWorld {
 public:
-    static constexpr int TrafficLayer = 9;
-    static constexpr int ObstacleLayer = 10;
-    static constexpr int PoliceLayer = 11;
     static constexpr int LayerCount = 32;
     static constexpr float DefaultTeleportDistance = 100.0f;
 

@@ -5,7 +5,15 @@
 namespace physics_test {
 namespace {
 
-// The matrix under test: traffic ignores police, obstacles ignore obstacles.
+// Three layers of a game's contacts and the matrix under test: cars ignore
+// cops, rocks ignore rocks.
+constexpr int kCars = 9;
+constexpr int kRocks = 10;
+constexpr int kCops = 11;
+constexpr int kDefault = 0;
+constexpr int kLast = 31;
+constexpr int kOutOfRange = 40;
+
 struct LayerCase {
     int a, b;
     bool trigger;
@@ -19,8 +27,8 @@ class PhysicsLayerTest : public PhysicsTest, public ::testing::WithParamInterfac
 protected:
     void SetUp() override {
         PhysicsTest::SetUp();
-        PhysicsWorld::Get().SetLayerCollision(PhysicsWorld::TrafficLayer, PhysicsWorld::PoliceLayer, false);
-        PhysicsWorld::Get().SetLayerCollision(PhysicsWorld::ObstacleLayer, PhysicsWorld::ObstacleLayer, false);
+        PhysicsWorld::Get().SetLayerCollision(kCars, kCops, false);
+        PhysicsWorld::Get().SetLayerCollision(kRocks, kRocks, false);
     }
 };
 
@@ -37,37 +45,39 @@ TEST_P(PhysicsLayerTest, PairsReportAsTheMatrixSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Physics, PhysicsLayerTest,
-                         ::testing::Values(LayerCase{9, 11, false, false}, LayerCase{11, 9, false, false},
-                                           LayerCase{9, 11, true, false}, LayerCase{10, 10, false, false},
-                                           LayerCase{9, 10, false, true}, LayerCase{10, 11, false, true},
-                                           LayerCase{9, 9, false, true}, LayerCase{11, 11, true, true},
-                                           LayerCase{0, 9, false, true}, LayerCase{31, 10, false, true}));
+                         ::testing::Values(LayerCase{kCars, kCops, false, false}, LayerCase{kCops, kCars, false, false},
+                                           LayerCase{kCars, kCops, true, false},
+                                           LayerCase{kRocks, kRocks, false, false},
+                                           LayerCase{kCars, kRocks, false, true}, LayerCase{kRocks, kCops, false, true},
+                                           LayerCase{kCars, kCars, false, true}, LayerCase{kCops, kCops, true, true},
+                                           LayerCase{kDefault, kCars, false, true},
+                                           LayerCase{kLast, kRocks, false, true}));
 
 TEST_F(PhysicsTest, LayerMatrixIsSymmetricAndInstallRestoresIt) {
     PhysicsWorld& world = PhysicsWorld::Get();
-    EXPECT_TRUE(world.GetLayerCollision(9, 11));
-    world.SetLayerCollision(11, 9, false);
-    EXPECT_FALSE(world.GetLayerCollision(9, 11));
-    EXPECT_FALSE(world.GetLayerCollision(11, 9));
-    EXPECT_TRUE(world.GetLayerCollision(9, 10));
-    world.SetLayerCollision(40, 9, false);  // ignored
-    EXPECT_TRUE(world.GetLayerCollision(40, 9));
-    world.SetLayerCollision(9, 11, true);
-    EXPECT_TRUE(world.GetLayerCollision(11, 9));
-    world.SetLayerCollision(9, 11, false);
+    EXPECT_TRUE(world.GetLayerCollision(kCars, kCops));
+    world.SetLayerCollision(kCops, kCars, false);
+    EXPECT_FALSE(world.GetLayerCollision(kCars, kCops));
+    EXPECT_FALSE(world.GetLayerCollision(kCops, kCars));
+    EXPECT_TRUE(world.GetLayerCollision(kCars, kRocks));
+    world.SetLayerCollision(kOutOfRange, kCars, false);  // ignored
+    EXPECT_TRUE(world.GetLayerCollision(kOutOfRange, kCars));
+    world.SetLayerCollision(kCars, kCops, true);
+    EXPECT_TRUE(world.GetLayerCollision(kCops, kCars));
+    world.SetLayerCollision(kCars, kCops, false);
     PhysicsWorld::Install();
-    EXPECT_TRUE(world.GetLayerCollision(9, 11));
+    EXPECT_TRUE(world.GetLayerCollision(kCars, kCops));
 }
 
 TEST_F(PhysicsTest, ChangingALayerMidContactEndsThePair) {
-    PhysicsWorld::Get().SetLayerCollision(9, 11, false);
+    PhysicsWorld::Get().SetLayerCollision(kCars, kCops, false);
     SceneObject* a = Box("A", {0, 0, 0});
-    a->SetLayer(9);
-    Box("B", {0.5f, 0, 0})->SetLayer(10);
+    a->SetLayer(kCars);
+    Box("B", {0.5f, 0, 0})->SetLayer(kRocks);
     Frames(2);
-    a->SetLayer(11);  // 10 and 11 still collide
+    a->SetLayer(kCops);  // rocks and cops still collide
     Frames(1);
-    SceneObject::Find("B")->SetLayer(9);
+    SceneObject::Find("B")->SetLayer(kCars);
     Frames(2);
     EXPECT_EQ(Count("A", "enter"), 1);
     EXPECT_EQ(Count("A", "stay"), 2);

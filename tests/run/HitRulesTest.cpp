@@ -10,6 +10,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "run/DamageParticleManagerController.h"
 #include "run/Obstacle.h"
+#include "run/RunLayers.h"
 #include "run/Vehicle.h"
 #include "run/VehicleManager.h"
 #include "run/VehicleSinkHoleAnimation.h"
@@ -42,7 +43,7 @@ protected:
 
     ContactProbe* MakeVehicle(const std::string& name, float z, bool ridden) {
         engine::SceneObject* object = engine::SceneObject::Create(name);
-        object->SetLayer(9);
+        object->SetLayer(RunLayers::Traffic);
         object->transform().SetPosition({0, 0, z});
         engine::SceneObject::Create("EndPoint", &object->transform())->transform().SetLocalPosition({0, 0, 2});
         object->AddComponent<engine::Rigidbody>()->useGravity = false;
@@ -59,7 +60,7 @@ protected:
 
     static engine::SceneObject* MakeObstacle(int id, float reduction, bool destructible = true) {
         engine::SceneObject* object = engine::SceneObject::Create("Obstacle" + std::to_string(id));
-        object->SetLayer(10);
+        object->SetLayer(RunLayers::Obstacles);
         ObstacleProbe* o = object->AddComponent<ObstacleProbe>();
         o->obstacleID = id;
         o->healthReduction = reduction;
@@ -68,12 +69,12 @@ protected:
     }
 
     static engine::SceneObject* MakeCar(int layer, float x) {
-        engine::SceneObject* object = engine::SceneObject::Create(layer == 11 ? "Police" : "Traffic");
+        engine::SceneObject* object = engine::SceneObject::Create(layer == RunLayers::Police ? "Police" : "Traffic");
         object->SetLayer(layer);
         object->transform().SetPosition({x, 0, 1});
         object->AddComponent<engine::Rigidbody>()->useGravity = false;
         object->AddComponent<engine::BoxCollider>();
-        if (layer == 9) object->AddComponent<ContactProbe>()->SetEnabled(false);
+        if (layer == RunLayers::Traffic) object->AddComponent<ContactProbe>()->SetEnabled(false);
         return object;
     }
 
@@ -141,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(HitRules, TheRiddenVehicleIsWreckedByTrafficAndFlingsIt) {
     ContactProbe* v = MakeVehicle("Subject", 0, true);
-    engine::SceneObject* other = MakeCar(9, 1);
+    engine::SceneObject* other = MakeCar(RunLayers::Traffic, 1);
     v->OnCollisionEnter(ContactWith(other, {0.5f, 0, 1}));
     EXPECT_EQ(run->deathReason, "car-collision");
     EXPECT_TRUE(Wrecked(*v));
@@ -168,7 +169,7 @@ class HitPolice : public HitRules, public ::testing::WithParamInterface<PoliceCa
 TEST_P(HitPolice, FlingsTheVehicleItTouches) {
     const PoliceCase c = GetParam();
     ContactProbe* v = MakeVehicle("Subject", 0, c.ridden);
-    v->OnCollisionEnter(ContactWith(MakeCar(11, -2), {-1, 0, 1}));
+    v->OnCollisionEnter(ContactWith(MakeCar(RunLayers::Police, -2), {-1, 0, 1}));
     EXPECT_TRUE(v->isDramaticDeathSequence);
     const engine::Rigidbody* body = v->GetComponent<engine::Rigidbody>();
     EXPECT_FLOAT_EQ(body->velocity.y, 90);
@@ -187,13 +188,13 @@ INSTANTIATE_TEST_SUITE_P(RiddenOrNot, HitPolice,
 
 TEST_F(HitRules, ContactsThatDoNotCount) {
     ContactProbe* v = MakeVehicle("Subject", 0, true);
-    engine::SceneObject* rodeBefore = MakeCar(9, 1);
+    engine::SceneObject* rodeBefore = MakeCar(RunLayers::Traffic, 1);
     rodeBefore->GetComponent<Vehicle>()->onceMounted = true;
     v->OnCollisionEnter(ContactWith(rodeBefore));
     v->OnCollisionStay(ContactWith(rodeBefore));
     EXPECT_FLOAT_EQ(v->currentHealth, 20) << "the vehicle ridden before is no partner";
 
-    engine::SceneObject* traffic = MakeCar(9, 1);
+    engine::SceneObject* traffic = MakeCar(RunLayers::Traffic, 1);
     run->almostDead = true;
     v->OnCollisionEnter(ContactWith(traffic));
     v->OnCollisionEnter(ContactWith(MakeObstacle(1, 5000)));
@@ -209,7 +210,7 @@ TEST_F(HitRules, ContactsThatDoNotCount) {
 
 TEST_F(HitRules, AStayingContactWithTrafficWrecksButFlingsNothing) {
     ContactProbe* v = MakeVehicle("Subject", 0, true);
-    engine::SceneObject* other = MakeCar(9, 1);
+    engine::SceneObject* other = MakeCar(RunLayers::Traffic, 1);
     v->OnCollisionStay(ContactWith(other));
     EXPECT_TRUE(Wrecked(*v));
     EXPECT_FALSE(other->GetComponent<Vehicle>()->isDramaticDeathSequence);

@@ -81,7 +81,7 @@ TEST_F(PauseAndTimeScale, TutorialRunCashValuesStayThoseOfTheStart) {
 TEST_F(PauseAndTimeScale, CaptureLessonEndHintShowsInTheLastTenthOfASecond) {
     run->isCarCaptureTutorial = true;
     run->copChaseState = CopChaseState::NormalChase;
-    run->SetPatternMode(7);
+    run->SetPatternMode(PatternMode::CaptureChase);
     engine::Engine::Get().RunSeconds(16.8f, kFrame);
     EXPECT_FALSE(Active("HUD/CarCaptureTutorialEndGroup/Text"));
     engine::Engine::Get().RunSeconds(0.15f, kFrame);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "RoadFixture.h"
+#include "run/RunLayers.h"
 #include "platform/render/WorldText.h"
 #include "platform/scene/Instantiate.h"
 #include "run/CashMultiplier.h"
@@ -22,7 +23,7 @@ protected:
             "ReviewRock",
             R"({"component":"Obstacle","obstacleID":1,"healthReduction":1001},)"
             R"({"component":"RandomizerObject","laneIndices":[0,1,2,3],"minNumber":2,"maxNumber":3,"distanceBetween":10})",
-            -1, 1, 10);
+            -1, 1, RunLayers::Obstacles);
         DefineMarked("ReviewPile", R"({"component":"Collectable","collectableType":3})", -1, 1);
         DefineMarked("ReviewNitro", R"({"component":"RandomizerObject","minNumber":1,"maxNumber":2})", -1, 1);
         StartApplication(TutorialStage::PostTutorial);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "RoadFixture.h"
+#include "run/RunLayers.h"
 #include "run/Collectable.h"
 #include "run/DestroyRearObjects.h"
 #include "run/Obstacle.h"
@@ -21,12 +22,12 @@ protected:
             R"({"component":"Obstacle","obstacleID":1,"healthReduction":1001},)"
             R"({"component":"RandomizerObject","laneIndices":[0,1,2,3],"minNumber":2,"maxNumber":4,"distanceBetween":10},)"
             R"({"component":"DestroyRearObjects"})",
-            -1, 1, 10);
+            -1, 1, RunLayers::Obstacles);
         DefineMarked("TestCone",
                      R"({"component":"Obstacle","obstacleID":2,"healthReduction":0.1},)"
                      R"({"component":"RandomizerObject","laneIndices":[0,1,2],"minNumber":1,"maxNumber":2},)"
                      R"({"component":"DestroyRearObjects"})",
-                     -0.5f, 0.5f, 10);
+                     -0.5f, 0.5f, RunLayers::Obstacles);
         DefineMarked("TestCoin", R"({"component":"Collectable"},{"component":"DestroyRearObjects"})", 0, 0.5f);
         for (const char* box : {"TestBoxCommon", "TestBoxEpic", "TestBoxRare"})
             DefineMarked(

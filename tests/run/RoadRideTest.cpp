@@ -39,7 +39,7 @@ TEST_F(RoadRide, LanesFillWithTrafficAheadAndLoseItBehind) {
     road->ShouldObstaclesCome(true);
     engine::SceneObject* obstacles = engine::SceneObject::Create("ObstaclesGroup");
     GameplayManager::randomizer = road;
-    traffic->ShouldShowVehicles(2);
+    traffic->ShouldShowVehicles(TrafficLevel::Dense);
     road->SetLaneLineValues(traffic->laneCenters);
     Frames(2);
     const std::size_t ahead = traffic->CurrentVehicles().size();

@@ -2,6 +2,7 @@
 // the generator's invariant: every lane has a qualifying obstacle.
 #include "RoadFixture.h"
 #include "run/Collectable.h"
+#include "run/RunLayers.h"
 #include "run/Obstacle.h"
 #include "run/RandomizerObject.h"
 
@@ -43,7 +44,7 @@ TEST_F(RoadTemplates, ObstaclesAreOnTheObstacleLayerWithTheirIds) {
           Expect{"ObstacleCones", 2, false}, Expect{"SpikeStripLeft", 4, false}, Expect{"SpikeStripRight", 4, false}}) {
         engine::SceneObject* p = Prototype(e.name);
         ASSERT_NE(p, nullptr) << e.name;
-        EXPECT_EQ(p->layer(), 10) << e.name;
+        EXPECT_EQ(p->layer(), RunLayers::Obstacles) << e.name;
         const Obstacle* o = p->GetComponent<Obstacle>();
         ASSERT_NE(o, nullptr) << e.name;
         EXPECT_EQ(o->GetObstacleID(), e.id) << e.name;

@@ -62,7 +62,7 @@ TEST_F(RunManager, NormalRunWaitsPausedBehindThePreRunScreen) {
     EXPECT_FALSE(Active("HUD/DistanceBarGroup"));
     EXPECT_FALSE(Active("HUD/CarCaptureTutorialGroup/Text"));
     EXPECT_TRUE(Active("Pause3"));
-    EXPECT_EQ(run->GetCurrentPattern(), 1);
+    EXPECT_EQ(run->GetCurrentPattern(), PatternMode::Traffic);
     EXPECT_FLOAT_EQ(run->currentPatternDistance, 1000);
     EXPECT_EQ(run->GetSportsCarCaptureIndex(), 0);
     EXPECT_FALSE(run->GetIsSportsCarLaneClear());
@@ -178,13 +178,13 @@ TEST_F(RunFrame, PoliceBarFallsBackAfterItsWait) {
 
 TEST_F(RunFrame, CaptureTimerEndsTheChaseStretchWithTheRoadblock) {
     run->copChaseState = CopChaseState::NormalChase;
-    run->SetPatternMode(7);
+    run->SetPatternMode(PatternMode::CaptureChase);
     const float chaseEnd = run->currentPatternDistance;
     engine::Engine::Get().RunSeconds(16.9f, kFrame);
-    EXPECT_EQ(run->GetCurrentPattern(), 7);
+    EXPECT_EQ(run->GetCurrentPattern(), PatternMode::CaptureChase);
     engine::Engine::Get().RunSeconds(0.2f, kFrame);
     EXPECT_TRUE(run->carCaptureComplete);
-    EXPECT_EQ(run->GetCurrentPattern(), 4);
+    EXPECT_EQ(run->GetCurrentPattern(), PatternMode::Roadblock);
     EXPECT_FLOAT_EQ(run->currentPatternDistance, chaseEnd + 20);
 }
 

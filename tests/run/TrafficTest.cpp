@@ -49,7 +49,7 @@ TEST_F(Traffic, SpawnPlacesTheRearEndAtTheAskedDistanceAndReportsSpeedAndLength)
 
 TEST_F(Traffic, NoTrafficLevelPlacesNothing) {
     BuildRiding();
-    traffic->ShouldShowVehicles(0);
+    traffic->ShouldShowVehicles(TrafficLevel::None);
     Frames(1);
     const std::size_t before = traffic->CurrentVehicles().size();
     const auto result = traffic->SpawnVehicle(140, 1);
@@ -156,7 +156,7 @@ TEST_F(Traffic, TheTutorialRunStartsOnCarEightAndPlacesOnlyTheRequestedFrontCar)
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->vehicleID, 8);
     EXPECT_EQ(first->angryLimit, 150000);
-    EXPECT_EQ(traffic->shouldShowVehicles, 0);
+    EXPECT_EQ(traffic->shouldShowVehicles, TrafficLevel::None);
     Frames(30);
     EXPECT_EQ(traffic->CurrentVehicles().size(), 1u);
 
