@@ -16,7 +16,7 @@
 #include "platform/TextResources.h"
 #include "platform/Time.h"
 #include "run/GameController.h"
-#include "menus/MenuType.h"
+#include "menus/SplashScreen.h"
 #ifdef HH_HAVE_FRONTEND
 #include "app/frontend/Window.h"
 #endif
@@ -119,6 +119,15 @@ int RunWithoutWindow(const Options& o) {
     return 0;
 }
 
+// The --run shortcut: the splash stands aside, the run scene opens, and the
+// launch is counted here in the splash's place.
+void OpenRunAtOnce() {
+    if (!GameController::instance) return;
+    SplashScreen::StandAside();
+    GameController::instance->LoadGameplay(false);
+    SplashScreen::CountLaunch();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -167,11 +176,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::cout << "Loaded scene '" << scene << "' with " << engine::Engine::Get().ObjectCount() << " objects\n";
-    // From the first scene the application opens the run (--run) or the menu scene.
-    if (options.scene.empty() && GameController::instance) {
-        if (options.run) GameController::instance->LoadGameplay(false);
-        else GameController::instance->LoadMenu(MenuType::MainMenuScreen);
-    }
+    // From the first scene the splash opens the menu scene; --run skips it for a run at once.
+    if (options.scene.empty() && options.run) OpenRunAtOnce();
 #ifdef HH_HAVE_FRONTEND
     frontend::WindowOptions window;
     window.width = options.width;

@@ -9,7 +9,8 @@
 
 namespace engine {
 class SceneObject;
-}
+class Transform;
+}  // namespace engine
 
 class Localization {
 public:
@@ -26,6 +27,11 @@ public:
     // Fill the fixed texts of the mystery-box screen and of the advertising-
     // consent popup, found by path below the given object. A row whose object
     // or text widget is missing is logged and skipped.
+    // A screen's text table row: the text widget of the object at `path` below
+    // `root` gets the key's text. A missing object or widget is logged and the
+    // row skipped (false), so one absent popup leaves the other rows filled.
+    static bool SetTextAt(engine::Transform& root, const std::string& path, const std::string& key);
+
     static void SetMysteryBoxLocalizationValues(engine::SceneObject& canvas);
     static void SetAppodealLocalizationValues(engine::SceneObject& canvas);
 

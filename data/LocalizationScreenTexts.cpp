@@ -57,6 +57,18 @@ void Apply(engine::SceneObject& canvas, const std::vector<TextRow>& rows) {
 
 }  // namespace
 
+bool Localization::SetTextAt(engine::Transform& root, const std::string& path, const std::string& key) {
+    engine::Transform* found = root.Find(path);
+    engine::Text* text = found ? found->sceneObject().GetComponent<engine::Text>() : nullptr;
+    if (!text) {
+        engine::DebugLog::Error("DEBUG: no text widget at \"" + path + "\" below \"" + root.sceneObject().name() +
+                                "\" for \"" + key + "\"");
+        return false;
+    }
+    text->text = GetText(key);
+    return true;
+}
+
 void Localization::SetMysteryBoxLocalizationValues(engine::SceneObject& canvas) { Apply(canvas, kMysteryBoxTexts); }
 
 void Localization::SetAppodealLocalizationValues(engine::SceneObject& canvas) { Apply(canvas, kConsentPopupTexts); }

@@ -6,6 +6,7 @@
 #include "menus/MenuType.h"
 #include "platform/Component.h"
 #include "platform/FieldVisitor.h"
+#include "platform/Ref.h"
 
 class MenuController;
 
@@ -13,7 +14,7 @@ class BaseMenu : public engine::Component {
 public:
     MenuType type = MenuType::MainMenuScreen;
     // Set by Init: the component of the scene object "MenuController" (none outside the menu scene).
-    MenuController* menuController = nullptr;
+    engine::Ref<MenuController> menuController;
 
     MenuType Type() const { return type; }
 

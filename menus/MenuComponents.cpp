@@ -3,9 +3,24 @@
 #include <string>
 #include <utility>
 
+#include "data/WealthStateManager.h"
+#include "menus/Arrow.h"
+#include "menus/ButtonEventDetector.h"
 #include "menus/IAPItem.h"
+#include "menus/IdleAnimationController.h"
+#include "menus/LoadingCircle.h"
+#include "menus/LoadingScreen.h"
+#include "menus/LocalizationManagerMenus.h"
+#include "menus/MainMenuScript.h"
+#include "menus/MenuController.h"
 #include "menus/MysteryBoxScript.h"
+#include "menus/Progressbar.h"
+#include "menus/ScrollSnapper.h"
 #include "menus/ShopMenuScript.h"
+#include "menus/SparkleRandomizer.h"
+#include "menus/SplashScreen.h"
+#include "menus/StoryScreen.h"
+#include "menus/VisitMenuIndicator.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/SceneObject.h"
 
@@ -15,6 +30,38 @@ template <class T> void Handler(const std::string& type, const std::string& name
         if (T* target = button.GetComponentInParent<T>()) (target->*method)();
     });
 }
+
+// The menu scene: switcher, screens, story, splash, text table, wealth display.
+void RegisterMenuScene() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<MenuController>("MenuController");
+    ComponentRegistry::Register<MainMenuScript>("MainMenuScript");
+    ComponentRegistry::Register<VisitMenuIndicator>("VisitMenuIndicator");
+    ComponentRegistry::Register<WealthStateManager>("WealthStateManager");
+    ComponentRegistry::Register<LoadingScreen>("LoadingScreen");
+    ComponentRegistry::Register<StoryScreen>("StoryScreen");
+    ComponentRegistry::Register<SplashScreen>("SplashScreen");
+    ComponentRegistry::Register<LocalizationManagerMenus>("LocalizationManagerMenus");
+    ComponentRegistry::Register<ScrollSnapper>("ScrollSnapper");
+    ComponentRegistry::Register<Arrow>("Arrow");
+    ComponentRegistry::Register<IdleAnimationController>("IdleAnimationController");
+    ComponentRegistry::Register<SparkleRandomizer>("SparkleRandomizer");
+    ComponentRegistry::Register<Progressbar>("Progressbar");
+    ComponentRegistry::Register<ButtonEventDetector>("ButtonEventDetector");
+    ComponentRegistry::Register<LoadingCircle>("LoadingCircle");
+
+    const std::pair<const char*, void (MainMenuScript::*)()> mainMenu[] = {
+        {"SettingsButttonCallback", &MainMenuScript::SettingsButttonCallback},
+        {"CostumeButttonCallback", &MainMenuScript::CostumeButttonCallback},
+        {"LeaderboardButttonCallback", &MainMenuScript::LeaderboardButttonCallback},
+        {"GarageButttonCallback", &MainMenuScript::GarageButttonCallback},
+        {"GarageButttonCallbackFromTutorialForUpgrade", &MainMenuScript::GarageButttonCallbackFromTutorialForUpgrade},
+        {"ShopButttonCallback", &MainMenuScript::ShopButttonCallback},
+        {"PlayButttonCallback", &MainMenuScript::PlayButttonCallback},
+    };
+    for (const auto& [name, method] : mainMenu) Handler<MainMenuScript>("MainMenuScript", name, method);
+    Handler<StoryScreen>("StoryScreen", "NextButton", &StoryScreen::NextButton);
+}
 }  // namespace
 
 void RegisterMenuComponents() {
@@ -22,6 +69,7 @@ void RegisterMenuComponents() {
     ComponentRegistry::Register<ShopMenuScript>("ShopMenuScript");
     ComponentRegistry::Register<IAPItem>("IAPItem");
     ComponentRegistry::Register<MysteryBoxScript>("MysteryBoxScript");
+    RegisterMenuScene();
 
     const std::pair<const char*, void (ShopMenuScript::*)()> shop[] = {
         {"ShowBoosts", &ShopMenuScript::ShowBoosts},

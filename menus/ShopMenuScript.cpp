@@ -6,6 +6,7 @@
 #include "data/CurrencyManager.h"
 #include "data/InventoryManager.h"
 #include "data/Localization.h"
+#include "menus/MenuController.h"
 #include "platform/DebugLog.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
@@ -16,11 +17,6 @@
 #include "run_screens/IngameMenuController.h"
 #include "services/AnalyticsManager.h"
 #include "services/CustomAnalyticsEvent.h"
-// Calls into the menu scene switch on once its header exists.
-#if __has_include("menus/MenuController.h")
-#include "menus/MenuController.h"
-#define HH_HAVE_MENU_CONTROLLER 1
-#endif
 
 namespace {
 constexpr float kOpenRate = 15;
@@ -88,9 +84,7 @@ void ShopMenuScript::Enable() {
     sceneObject().SetActive(true);
     SetActive(notEnoughPopup, false);
     bool bundles = InRun();
-#ifdef HH_HAVE_MENU_CONTROLLER
     if (menuController && menuController->canOpenBundles) bundles = true;
-#endif
     if (bundles) ShowBundles();
     else ShowBoosts();
     SetActive(prizesPopup, false);
@@ -194,10 +188,8 @@ void ShopMenuScript::Closed() {
         if (GameplayManager::ingameMenuController) GameplayManager::ingameMenuController->SetShop(false);
         return;
     }
-#ifdef HH_HAVE_MENU_CONTROLLER
     if (menuController) {
         menuController->ShowMenu(menuController->previousMenu);
         menuController->canOpenBundles = false;
     }
-#endif
 }

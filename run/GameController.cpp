@@ -11,11 +11,7 @@
 #include "run_screens/IngameMenuController.h"
 #include "services/AdPluginManager.h"
 #include "run_screens/HUDScript.h"
-// Calls into the menu scene switch on once its header exists.
-#if __has_include("menus/MenuController.h")
 #include "menus/MenuController.h"
-#define HH_HAVE_MENU_CONTROLLER 1
-#endif
 
 GameController* GameController::instance = nullptr;
 
@@ -56,11 +52,9 @@ void GameController::ResetHUD() {
         SettleCurrencyBar(GameplayManager::ingameMenuController->GetHUDGroup());
         return;
     }
-#ifdef HH_HAVE_MENU_CONTROLLER
     if (engine::SceneObject* menu = engine::SceneObject::Find("MenuController"))
         if (MenuController* controller = menu->GetComponent<MenuController>())
             SettleCurrencyBar(controller->GetHUDGroup());
-#endif
 }
 
 void GameController::LoadMenu(MenuType mt) {

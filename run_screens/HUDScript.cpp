@@ -15,11 +15,7 @@
 #include "run/GameplayManager.h"
 #include "run/RunText.h"
 #include "run_screens/IngameMenuController.h"
-// Calls into the menu scene switch on once its header exists.
-#if __has_include("menus/MenuController.h")
 #include "menus/MenuController.h"
-#define HH_HAVE_MENU_CONTROLLER 1
-#endif
 
 namespace {
 void SetTrigger(engine::Transform* icon, const char* trigger) {
@@ -73,7 +69,9 @@ HUDScript::Count HUDScript::GearCount() {
 }
 
 void HUDScript::OnCreate() {
-    if (!GameplayManager::instance) menuControllerObject = engine::SceneObject::Find("MenuController");
+    if (GameplayManager::instance) return;
+    if (engine::SceneObject* object = engine::SceneObject::Find("MenuController"))
+        menuController.Reset(object->GetComponent<MenuController>());
 }
 
 void HUDScript::OnEnable() {
@@ -184,11 +182,8 @@ void HUDScript::OpenShop() {
         if (GameplayManager::ingameMenuController) GameplayManager::ingameMenuController->ShowShop();
         return;
     }
-#ifdef HH_HAVE_MENU_CONTROLLER
-    if (menuControllerObject)
-        if (auto* menus = menuControllerObject->GetComponent<MenuController>()) {
-            menus->canOpenBundles = true;
-            menus->ShowMenu(MenuType::ShopScreen);
-        }
-#endif
+    if (MenuController* menus = menuController.Get()) {
+        menus->canOpenBundles = true;
+        menus->ShowMenu(MenuType::ShopScreen);
+    }
 }

@@ -9,6 +9,9 @@
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/FieldVisitor.h"
+#include "platform/Ref.h"
+
+class MenuController;
 
 class HUDScript : public engine::Component {
 public:
@@ -77,5 +80,5 @@ private:
 
     engine::Event<const Cost&>::Token subscription = 0;
     bool subscribed = false;
-    engine::SceneObject* menuControllerObject = nullptr;
+    engine::Ref<MenuController> menuController;  // the menu scene's switcher; none in a run
 };

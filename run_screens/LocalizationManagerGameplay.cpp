@@ -3,7 +3,6 @@
 #include "data/Localization.h"
 #include "platform/DebugLog.h"
 #include "platform/SceneObject.h"
-#include "platform/ui/Text.h"
 
 void LocalizationManagerGameplay::VisitFields(engine::FieldVisitor& v) {
     v.Field("canvas", canvas);
@@ -92,13 +91,5 @@ void LocalizationManagerGameplay::Apply() {
         engine::DebugLog::Error("DEBUG: LocalizationManagerGameplay has no canvas");
         return;
     }
-    for (const Row& row : Rows()) {
-        engine::Transform* target = canvas->Find(row.path);
-        engine::Text* text = target ? target->sceneObject().GetComponent<engine::Text>() : nullptr;
-        if (!text) {
-            engine::DebugLog::Error(std::string("DEBUG: no text widget at ") + row.path + " for " + row.key);
-            return;
-        }
-        text->text = Localization::GetText(row.key);
-    }
+    for (const Row& row : Rows()) Localization::SetTextAt(*canvas.Get(), row.path, row.key);
 }

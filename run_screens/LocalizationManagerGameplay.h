@@ -2,8 +2,8 @@
 // Writes the run scene's fixed canvas texts once at scene start (after the
 // run manager's set-up) from the string table, through a fixed table of
 // object paths under `canvas` and string keys. A row whose object or text
-// widget is missing ends the pass there (logged); the rows after it keep the
-// scene's texts. Main loop only.
+// widget is missing is logged and skipped; the pass goes on with the next
+// row. Main loop only.
 #include <string>
 #include <vector>
 

@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 cmake --preset release -G Ninja >/dev/null
 cmake --build --preset release --target highway-hopper
-exec ./build/release/app/highway-hopper --run "$@"
+exec ./build/release/app/highway-hopper "$@"

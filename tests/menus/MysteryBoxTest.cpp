@@ -1,5 +1,6 @@
 #include "data/Localization.h"
 #include "menus/MysteryBoxScript.h"
+#include "menus/SplashScreen.h"
 #include "platform/ui/Image.h"
 #include "run_screens/ShippedRunFixture.h"
 
@@ -14,6 +15,7 @@ protected:
         ShippedRun::SetUp();
         StoreStage(TutorialStage::PostTutorial);
         ASSERT_TRUE(engine::Engine::Get().LoadSceneNow("StartUp"));
+        SplashScreen::StandAside();  // the boxes are shown in the first scene, which stays
     }
     MysteryBoxScript* Show(int type) {
         GameController::instance->SetMysteryBox(type);

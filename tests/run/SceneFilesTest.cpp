@@ -78,7 +78,8 @@ TEST_F(ShippedScenes, RunSceneWaitsBehindThePreRunScreenThenAdvances) {
     EXPECT_EQ(GameplayManager::playerTransform, &engine::SceneObject::Find("Player")->transform());
     EXPECT_TRUE(run->gamePaused);
     EXPECT_TRUE(ActiveAt("HeadstartScreen"));
-    EXPECT_TRUE(engine::AdMediationService::InitializeCalls().size() == 1u);
+    // Started by the tutorial keeper at creation and once more by the splash.
+    EXPECT_TRUE(engine::AdMediationService::InitializeCalls().size() == 2u);
     EXPECT_FALSE(engine::SceneObject::Find("Canvas/TutorialGroup"));
 
     Press("GameplayManager.PlayFromStartScreen");

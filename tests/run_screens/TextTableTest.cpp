@@ -68,19 +68,20 @@ TEST_F(TextTableInCode, FillsEveryRowInOrder) {
         EXPECT_EQ(TextOf(row.path), Localization::GetText(row.key)) << row.path;
 }
 
-TEST_F(TextTableInCode, StopsAtTheFirstRowWithoutItsObject) {
+TEST_F(TextTableInCode, SkipsARowWithoutItsObjectAndFillsTheRest) {
     const auto& rows = LocalizationManagerGameplay::Rows();
     const std::size_t missing = 30;
     engine::SceneObject::DestroyImmediate(&canvas->transform().Find(rows[missing].path)->sceneObject());
     Apply(true);
+    std::size_t filled = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (i == missing) continue;
         // Rows sharing the missing row's path prefix may be gone with it.
         engine::Transform* t = canvas->transform().Find(rows[i].path);
         if (!t) continue;
-        EXPECT_EQ(TextOf(rows[i].path), i < missing ? Localization::GetText(rows[i].key) : "scene text")
-            << rows[i].path;
+        EXPECT_EQ(TextOf(rows[i].path), Localization::GetText(rows[i].key)) << rows[i].path;
+        if (i > missing) ++filled;
     }
+    EXPECT_GT(filled, 20u) << "the rows after the missing one are filled too";
     EXPECT_TRUE(engine::DebugLog::CapturedContains(rows[missing].path));
 }
 
