@@ -144,6 +144,12 @@ public:
     void SetTutorialStartingMode(bool value) { tutorialStartingMode = value; }
     void SetPlayerPositionVariable(float x, float y, float z) { currentPlayerPosition = {x, y, z}; }
     void CashToZero();
+
+    // The tutorial run's calls (GameplayManagerTutorial.cpp): its end, which
+    // ends the run; its rewind to a checkpoint's distance and score, which
+    // revives a player who rides no vehicle as a free continue.
+    void InGameTutorialFinished();
+    void MakePlayerBack(float distance, float savedDistance, float savedScore);
     void DisableHeadstartMode();
 
     // Cash, mystery boxes and the head-start in the run (GameplayManagerCash.cpp,

@@ -12,11 +12,7 @@
 #include "run/Vehicle.h"
 #include "run/VehicleManager.h"
 #include "run_screens/IngameMenuController.h"
-// Calls into the tutorial run switch on once its header exists.
-#if __has_include("run_screens/InGameTutorial.h")
 #include "run_screens/InGameTutorial.h"
-#define HH_HAVE_INGAME_TUTORIAL 1
-#endif
 
 namespace {
 // Rounding noise of the float product (5 x 1.2f) must not add a whole note.
@@ -49,11 +45,10 @@ void GameplayManager::CashCollected(const engine::Vector3&) {
     const int value = GetCurrentSingleCashValue();
     const int number = randomizer ? randomizer->GetCashNumber() : 2;
     numCashCollected += value * number;
-    if (ingameMenuController) ingameMenuController->SetCoinsHUD(numCashCollected);
     if (ingameTracker) ingameTracker->CashCollected(value * number);
-#ifdef HH_HAVE_INGAME_TUTORIAL
+    // In the tutorial run the lesson counts the note once and shows its own count.
     if (tutorialMode && inGameTutorial) inGameTutorial->CashCollected(value);
-#endif
+    else if (ingameMenuController) ingameMenuController->SetCoinsHUD(numCashCollected);
 }
 
 void GameplayManager::CashPileCollected() {

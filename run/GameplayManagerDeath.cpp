@@ -17,15 +17,12 @@
 #include "services/AdPluginManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/CustomAnalyticsEvent.h"
-// Calls into the police chase and the tutorial run switch on once their headers exist.
+// Calls into the police chase switch on once its headers exist.
 #if __has_include("run/CopChase.h")
 #include "run/CopChase.h"
 #define HH_HAVE_COP_CHASE 1
 #endif
-#if __has_include("run_screens/InGameTutorial.h")
 #include "run_screens/InGameTutorial.h"
-#define HH_HAVE_INGAME_TUTORIAL 1
-#endif
 
 namespace {
 
@@ -41,13 +38,9 @@ void StopSound(const char* name) {
     if (AudioManager::instance) AudioManager::instance->StopSoundEffect(name);
 }
 
-// Operations of the police chase and the tutorial run, reached once they exist.
+// Operations of the police chase, reached once they exist.
 template <class G> void ResumeCaptureChase(G* run) {
     if constexpr (requires { run->StartSportsCarCopChase(true); }) run->StartSportsCarCopChase(true);
-}
-template <class T> void TryAgain([[maybe_unused]] T* tutorial) {
-    if constexpr (requires { tutorial->TryAgain(); })
-        if (tutorial) tutorial->TryAgain();
 }
 
 void ClearVehiclesNearPlayer() {
@@ -81,9 +74,7 @@ bool RewardedVideoReady() {
 
 void GameplayManager::ContinueBeforeDeath() {
     if (tutorialMode) {
-#ifdef HH_HAVE_INGAME_TUTORIAL
-        TryAgain(inGameTutorial);
-#endif
+        if (inGameTutorial) inGameTutorial->TryAgain();
         return;
     }
     if (ingameMenuController) ingameMenuController->SetHUDPauseButton(false);

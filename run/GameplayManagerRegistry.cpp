@@ -14,15 +14,12 @@
 #include "run/Vehicle.h"
 #include "run/VehicleManager.h"
 #include "run_screens/IngameMenuController.h"
-// Calls into the police chase and the tutorial run switch on once their headers exist.
+#include "run_screens/InGameTutorial.h"
+// Calls into the police chase switch on once its headers exist.
 #if __has_include("run/CopChase.h")
 #include "run/CopChase.h"
 #include "run/FollowingCop.h"
 #define HH_HAVE_COP_CHASE 1
-#endif
-#if __has_include("run_screens/InGameTutorial.h")
-#include "run_screens/InGameTutorial.h"
-#define HH_HAVE_INGAME_TUTORIAL 1
 #endif
 
 namespace {
@@ -50,11 +47,7 @@ void GameplayManager::FillRegistry() {
     patchGenerator = ComponentOn<PatchGenerator>("PatchesGroup");
 }
 
-void GameplayManager::FindTutorial() {
-#ifdef HH_HAVE_INGAME_TUTORIAL
-    inGameTutorial = tutGroup ? tutGroup->GetComponent<InGameTutorial>() : nullptr;
-#endif
-}
+void GameplayManager::FindTutorial() { inGameTutorial = tutGroup ? tutGroup->GetComponent<InGameTutorial>() : nullptr; }
 
 void GameplayManager::TrackerRunStarted() {
     if (ingameTracker) ingameTracker->RunStarted(false);

@@ -17,11 +17,7 @@
 #include "run/PoolManager.h"
 #include "run/Vehicle.h"
 #include "run/VehicleManager.h"
-// Calls into the tutorial run switch on once its header exists.
-#if __has_include("run_screens/InGameTutorial.h")
 #include "run_screens/InGameTutorial.h"
-#define HH_HAVE_INGAME_TUTORIAL 1
-#endif
 
 namespace {
 SportsCarDataPtr CarRecord(int id) {
@@ -212,10 +208,8 @@ engine::Transform* VehicleManager::InstantiateVehicle(float lane, bool makeCaptu
         if (tutorialCarType >= 0 && tutorialCarType <= 2 && !pools[tutorialCarType]->empty())
             chosen = RandomMember(*pools[tutorialCarType]);
         else if (tutorialCarType == 3) chosen = GetVehicleForID(0);
-#ifdef HH_HAVE_INGAME_TUTORIAL
         if (GameplayManager::inGameTutorial)
             lane = static_cast<float>(GameplayManager::inGameTutorial->GetFrontCarLane());
-#endif
     }
     const float rearZ = (currentForwardTransformZ ? currentForwardTransformZ->position().z : 0) + currentForwardOffsetZ;
     engine::Transform* placed = Place(chosen, lane, rearZ);

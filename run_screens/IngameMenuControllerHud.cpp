@@ -10,11 +10,7 @@
 #include "run/InputController.h"
 #include "run/RunText.h"
 #include "run_screens/IngameMenuController.h"
-// Calls into the tutorial run switch on once its header exists.
-#if __has_include("run_screens/InGameTutorial.h")
 #include "run_screens/InGameTutorial.h"
-#define HH_HAVE_INGAME_TUTORIAL 1
-#endif
 
 namespace {
 constexpr float kCountdownDigitSeconds = 0.75f;
@@ -124,9 +120,7 @@ void IngameMenuController::ShowCountdownDigit(int digit) {
 void IngameMenuController::ResumeFromAnyMenu() {
     GameplayManager* run = GameplayManager::instance.Get();
     if (run && run->GetTutorialMode()) {
-#ifdef HH_HAVE_INGAME_TUTORIAL
         if (GameplayManager::inGameTutorial) GameplayManager::inGameTutorial->ResumeFromPause();
-#endif
         return;
     }
     StopSequence("ResumeCountdown");

@@ -13,10 +13,12 @@
 #include "run_screens/HUDcurrencyIcon.h"
 #include "run_screens/HeadstartButton.h"
 #include "run_screens/HeadstartScreen.h"
+#include "run_screens/InGameTutorial.h"
 #include "run_screens/IngameMenuController.h"
 #include "run_screens/LocalizationManagerGameplay.h"
 #include "run_screens/MissionPanelSetter.h"
 #include "run_screens/PauseMenuScript.h"
+#include "run_screens/TutorialCashGroup.h"
 
 namespace {
 // The HUD, currency bar, mission rows, pre-run and pause screens, the text
@@ -56,6 +58,8 @@ void RegisterRunScreenComponents() {
     RegisterDeathComponents();
     using engine::ComponentRegistry;
     ComponentRegistry::Register<IngameMenuController>("IngameMenuController");
+    ComponentRegistry::Register<InGameTutorial>("InGameTutorial");
+    ComponentRegistry::Register<TutorialCashGroup>("TutorialCashGroup");
     RegisterRunScreenWidgets();
 
     using Handler = void (IngameMenuController::*)();
