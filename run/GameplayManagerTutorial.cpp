@@ -3,18 +3,14 @@
 #include "platform/Time.h"
 #include "run/GameplayManager.h"
 #include "run/Randomizer.h"
+#include "run/TrafficLevel.h"
 #include "run/VehicleManager.h"
-
-namespace {
-// The traffic level of the road once the tutorial hands over.
-constexpr int kTrafficAfterTutorial = 1;
-}  // namespace
 
 void GameplayManager::InGameTutorialFinished() {
     engine::Time::SetTimeScale(1);
     tutorialMode = false;
     gameContinuedFromTutorialMode = true;
-    SignalTrafficLevel(kTrafficAfterTutorial);
+    SignalTrafficLevel(TrafficLevel::Light);
     if (randomizer) randomizer->SetInstantiateFromVisualEnd();
     Death(false);
 }

@@ -37,7 +37,7 @@ void InGameTutorial::VisitFields(engine::FieldVisitor& v) {
 }
 
 void InGameTutorial::OnStart() {
-    GameplayManager* run = GameplayManager::instance;
+    GameplayManager* run = GameplayManager::instance.Get();
     tutorialRun = run && run->GetTutorialMode();
     if (!tutorialRun) {
         inGameTutState = InGameTutState::Empty;
@@ -47,10 +47,6 @@ void InGameTutorial::OnStart() {
     DisableAllTutorialHUDItems();
     inGameTutState = InGameTutState::WaitBeforeInit;
     AllowJumpAndSteer(false, false);
-}
-
-void InGameTutorial::OnDestroy() {
-    if (GameplayManager::inGameTutorial == this) GameplayManager::inGameTutorial = nullptr;
 }
 
 void InGameTutorial::FindChildren() {
@@ -73,7 +69,7 @@ void InGameTutorial::FindChildren() {
 }
 
 void InGameTutorial::OnUpdate() {
-    GameplayManager* run = GameplayManager::instance;
+    GameplayManager* run = GameplayManager::instance.Get();
     if (!tutorialRun || !run || run->gamePaused) return;
     if (run->dead) {
         engine::Time::SetTimeScale(1);
@@ -88,7 +84,7 @@ void InGameTutorial::CashCollected(int cashValue) {
     cashCollected += cashValue;
     // The counter shows the lesson's own count: the run's cash counts each
     // note twice and would read the goal halfway through the lesson.
-    if (IngameMenuController* screens = GameplayManager::ingameMenuController) screens->SetCoinsHUD(cashCollected);
+    if (IngameMenuController* screens = GameplayManager::ingameMenuController.Get()) screens->SetCoinsHUD(cashCollected);
 }
 
 void InGameTutorial::TryAgain() { StartRewind(); }
@@ -111,7 +107,7 @@ void InGameTutorial::DisableAllTutorialHUDItems() {
         thumbs->SetLocalScale(engine::Vector3::One());
         thumbs->SetAnchoredPosition({0, thumbs->anchoredPosition().y});
     }
-    if (IngameMenuController* screens = GameplayManager::ingameMenuController) screens->SetCashGroup(false);
+    if (IngameMenuController* screens = GameplayManager::ingameMenuController.Get()) screens->SetCashGroup(false);
 }
 
 bool InGameTutorial::Waited(float seconds) {
@@ -139,19 +135,19 @@ void InGameTutorial::ShowTouchAndHoldPrompt() {
 }
 
 void InGameTutorial::AllowJumpAndSteer(bool jump, bool steer) {
-    if (InputController* input = GameplayManager::inputController) {
+    if (InputController* input = GameplayManager::inputController.Get()) {
         input->SetJump(jump);
         input->SetDragging(steer);
     }
 }
 
 void InGameTutorial::AllowSteer() {
-    if (InputController* input = GameplayManager::inputController) input->SetDragging(true);
+    if (InputController* input = GameplayManager::inputController.Get()) input->SetDragging(true);
 }
 
 void InGameTutorial::Checkpoint(InGameTutState state) {
     savedInGameTutState = state;
-    if (GameplayManager* run = GameplayManager::instance) {
+    if (GameplayManager* run = GameplayManager::instance.Get()) {
         savedDistance = run->GetPlayerPositionZ();
         savedScore = run->GetFloatCurrentScore();
     }
@@ -170,7 +166,7 @@ float InGameTutorial::GroupEnd(const engine::Ref<engine::Transform>& handle) con
 }
 
 void InGameTutorial::RequestCar(int kind) {
-    VehicleManager* traffic = GameplayManager::vehicleManager;
+    VehicleManager* traffic = GameplayManager::vehicleManager.Get();
     if (!traffic) return;
     traffic->SetInstantiateFromVisualEnd();
     traffic->SetTutorialCarType(kind);
@@ -183,13 +179,13 @@ void InGameTutorial::EaseTo(float timeScale) {
 }
 
 void InGameTutorial::RaiseEvent(CustomAnalyticsEvent event) const {
-    GameplayManager* run = GameplayManager::instance;
+    GameplayManager* run = GameplayManager::instance.Get();
     if (!run || !run->GetStartedFromMenu() || !AnalyticsManager::instance) return;
     AnalyticsManager::instance->LogCustomEvent(ToString(event), {});
 }
 
 void InGameTutorial::ShowJumpCount(int count) {
-    if (IngameMenuController* screens = GameplayManager::ingameMenuController) screens->SetTutorialNumJumping(count);
+    if (IngameMenuController* screens = GameplayManager::ingameMenuController.Get()) screens->SetTutorialNumJumping(count);
 }
 
 bool InGameTutorial::Held() const { return engine::Input::PointerHeld(); }

@@ -89,7 +89,6 @@ protected:
     int SetUpOrder() const override { return 100; }  // after the run manager
     void OnStart() override;
     void OnUpdate() override;
-    void OnDestroy() override;
 
 private:
     // One step per state (InGameTutorialLessons.cpp).

@@ -47,7 +47,7 @@ constexpr float kNormalTimeScale = 1;
 
 float PlayerZ() { return GameplayManager::instance ? GameplayManager::instance->GetPlayerPositionZ() : 0; }
 
-IngameMenuController* Screens() { return GameplayManager::ingameMenuController; }
+IngameMenuController* Screens() { return GameplayManager::ingameMenuController.Get(); }
 }  // namespace
 
 void InGameTutorial::Step() {
@@ -96,7 +96,7 @@ void InGameTutorial::Step() {
 }
 
 void InGameTutorial::InitStep() {
-    if (VehicleManager* traffic = GameplayManager::vehicleManager) traffic->SetInstantiateFromVisualEnd();
+    if (VehicleManager* traffic = GameplayManager::vehicleManager.Get()) traffic->SetInstantiateFromVisualEnd();
     AllowJumpAndSteer(false, false);
     mainWaitTime = 0;
     cashCollected = 0;
@@ -223,7 +223,7 @@ void InGameTutorial::WaitAfterHoldOn1Step() {
     DisableAllTutorialHUDItems();
     ShowPrompt("Tutorial_AlignYourCar");
     mainWaitTime = 0;
-    if (VehicleManager* traffic = GameplayManager::vehicleManager) traffic->SetInstantiateFromVisualEnd();
+    if (VehicleManager* traffic = GameplayManager::vehicleManager.Get()) traffic->SetInstantiateFromVisualEnd();
     inGameTutState = State::WaitBeforeAligningWithCar1;
 }
 
@@ -264,7 +264,7 @@ void InGameTutorial::Release1Step() {
 }
 
 void InGameTutorial::WaitForMountableVehicle1Step() {
-    VehicleManager* traffic = GameplayManager::vehicleManager;
+    VehicleManager* traffic = GameplayManager::vehicleManager.Get();
     if (!traffic || !traffic->IsVehicleAvailableToMount()) return;
     inGameTutState = State::TapAndHoldToLand1;
     EaseTo(kTargetTimeScale);
@@ -323,7 +323,7 @@ void InGameTutorial::WaitForMounting2Step() {
 }
 
 void InGameTutorial::WaitForMounting3Step() {
-    VehicleManager* traffic = GameplayManager::vehicleManager;
+    VehicleManager* traffic = GameplayManager::vehicleManager.Get();
     engine::Transform* ridden = traffic ? traffic->GetMountedVehicle() : nullptr;
     if (!ridden) return;
     mainWaitTime = 0;

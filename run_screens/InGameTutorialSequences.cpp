@@ -99,12 +99,12 @@ void InGameTutorial::StartRewind() {
 engine::Sequence InGameTutorial::GetBackToPreviousState(float distance) {
     if (engine::Transform* group = cashGroupHandle.Get()) engine::SceneObject::Destroy(&group->sceneObject());
     if (engine::Transform* group = obstaclesGroupHandle.Get()) engine::SceneObject::Destroy(&group->sceneObject());
-    if (VehicleManager* traffic = GameplayManager::vehicleManager) traffic->DestroyTutorialFrontCars();
+    if (VehicleManager* traffic = GameplayManager::vehicleManager.Get()) traffic->DestroyTutorialFrontCars();
     if (engine::Image* flash = whiteFlash.Get()) flash->color = kWhite;
     float alpha = 1;
     // The revive of a player who rides no vehicle resumes play through
     // ResumeFromPause; what that restores is undone below.
-    if (GameplayManager* run = GameplayManager::instance) run->MakePlayerBack(distance, savedDistance, savedScore);
+    if (GameplayManager* run = GameplayManager::instance.Get()) run->MakePlayerBack(distance, savedDistance, savedScore);
     StopSequence("Drag");
     StopSequence("Release");
     StopSequence("ChangeTimeScale");
@@ -225,7 +225,7 @@ engine::Sequence InGameTutorial::Release() {
 }
 
 bool InGameTutorial::CarAligned() const {
-    VehicleManager* traffic = GameplayManager::vehicleManager;
+    VehicleManager* traffic = GameplayManager::vehicleManager.Get();
     engine::Transform* ridden = traffic ? traffic->GetMountedVehicle() : nullptr;
     engine::Transform* front = traffic ? traffic->GetTutorialCarInFront() : nullptr;
     if (!ridden || !front) return false;

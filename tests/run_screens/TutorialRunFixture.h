@@ -22,9 +22,9 @@ protected:
     void SetUp() override {
         ShippedRun::SetUp();
         StartRun(TutorialStage::CollectCash);
-        tutorial = GameplayManager::inGameTutorial;
-        ASSERT_NE(tutorial, nullptr);
-        traffic = GameplayManager::vehicleManager;
+        tutorial = GameplayManager::inGameTutorial.Get();
+        ASSERT_TRUE(tutorial);
+        traffic = GameplayManager::vehicleManager.Get();
         ASSERT_NE(traffic, nullptr);
     }
 
@@ -102,6 +102,6 @@ protected:
     std::ostringstream out;
     engine::ScriptDriver driver{out};
     float offset = 0;
-    InGameTutorial* tutorial = nullptr;
+    engine::Ref<InGameTutorial> tutorial;
     VehicleManager* traffic = nullptr;
 };
