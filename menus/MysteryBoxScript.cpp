@@ -15,18 +15,13 @@
 #include "platform/ui/Text.h"
 #include "run/GameController.h"
 #include "run/GameplayManager.h"
+#include "platform/ObjectRefs.h"
+
+using engine::ObjectRefs;
 
 namespace {
-void SetActive(const engine::ObjectRef<engine::SceneObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
 engine::Text* TextOf(const engine::ObjectRef<engine::SceneObject>& object) {
     return object ? object->GetComponent<engine::Text>() : nullptr;
-}
-
-void SetText(const engine::ObjectRef<engine::SceneObject>& object, const std::string& text) {
-    if (engine::Text* widget = TextOf(object)) widget->text = text;
 }
 
 void Credit(int amount, CurrencyType currency) {
@@ -73,21 +68,21 @@ void MysteryBoxScript::ShowMysteryBox(int mysteryBoxType) {
     if (!Localization::GetInitCalled()) Localization::Init();
     if (canvas) Localization::SetMysteryBoxLocalizationValues(*canvas.Get());
     currentMysteryBox = mysteryBoxType;
-    SetActive(commonMysteryBox, false);
-    SetActive(epicMysteryBox, false);
-    SetActive(rareMysteryBox, false);
-    SetActive(continueButton, false);
+    ObjectRefs::SetActive(commonMysteryBox, false);
+    ObjectRefs::SetActive(epicMysteryBox, false);
+    ObjectRefs::SetActive(rareMysteryBox, false);
+    ObjectRefs::SetActive(continueButton, false);
     cashAdded = topAdded = accessoriesAdded = shoesAdded = bottomAdded = goldAdded = cogsAdded = 0;
-    SetActive(rewardsContainer, false);
-    SetActive(cashContainer, false);
-    SetActive(clothesContainer, false);
-    SetActive(goldContainer, false);
-    SetActive(cogContainer, false);
+    ObjectRefs::SetActive(rewardsContainer, false);
+    ObjectRefs::SetActive(cashContainer, false);
+    ObjectRefs::SetActive(clothesContainer, false);
+    ObjectRefs::SetActive(goldContainer, false);
+    ObjectRefs::SetActive(cogContainer, false);
     const engine::ObjectRef<engine::SceneObject>& box = mysteryBoxType == 2   ? epicMysteryBox
                                                         : mysteryBoxType == 3 ? rareMysteryBox
                                                                               : commonMysteryBox;
     mysteryBoxAnim = box ? box->GetComponent<engine::Animator>() : nullptr;
-    SetActive(box, true);
+    ObjectRefs::SetActive(box, true);
 }
 
 bool MysteryBoxScript::RandomChance(float givenNormalizedProbability) {
@@ -95,9 +90,9 @@ bool MysteryBoxScript::RandomChance(float givenNormalizedProbability) {
 }
 
 void MysteryBoxScript::GetRewards() {
-    SetActive(commonHeading, currentMysteryBox != 2 && currentMysteryBox != 3);
-    SetActive(epicHeading, currentMysteryBox == 2);
-    SetActive(rareHeading, currentMysteryBox == 3);
+    ObjectRefs::SetActive(commonHeading, currentMysteryBox != 2 && currentMysteryBox != 3);
+    ObjectRefs::SetActive(epicHeading, currentMysteryBox == 2);
+    ObjectRefs::SetActive(rareHeading, currentMysteryBox == 3);
     const BoxRewards rewards = RewardsFor(currentMysteryBox);
     cashAdded = engine::Random::Range(rewards.cashMin, rewards.cashMax + 1);
     if (RandomChance(kCashDoublingChance)) cashAdded *= 2;
@@ -118,15 +113,15 @@ void MysteryBoxScript::ShowClothing(engine::SceneObject* image, int amount, Curr
     if (amount <= 0) return;
     for (const auto* icon : {&accessoryImage, &topImage, &bottomImage, &shoesImage})
         if (*icon) (*icon)->SetActive(icon->Get() == image);
-    SetActive(clothesContainer, true);
-    SetText(clothingText, std::to_string(amount));
+    ObjectRefs::SetActive(clothesContainer, true);
+    ObjectRefs::SetText(clothingText, std::to_string(amount));
     Credit(amount, currency);
 }
 
 void MysteryBoxScript::ShowRewards() {
     if (cashAdded > 0) {
-        SetActive(cashContainer, true);
-        SetText(cashText, std::to_string(cashAdded));
+        ObjectRefs::SetActive(cashContainer, true);
+        ObjectRefs::SetText(cashText, std::to_string(cashAdded));
         Credit(cashAdded, CurrencyType::Standard);
     }
     ShowClothing(accessoryImage.Get(), accessoriesAdded, CurrencyType::ClothingAccessories);
@@ -134,13 +129,13 @@ void MysteryBoxScript::ShowRewards() {
     ShowClothing(bottomImage.Get(), bottomAdded, CurrencyType::ClothingBottom);
     ShowClothing(shoesImage.Get(), shoesAdded, CurrencyType::Footwear);
     if (goldAdded > 0) {
-        SetText(goldText, std::to_string(goldAdded));
-        SetActive(goldContainer, true);
+        ObjectRefs::SetText(goldText, std::to_string(goldAdded));
+        ObjectRefs::SetActive(goldContainer, true);
         Credit(goldAdded, CurrencyType::Premium);
     }
     if (cogsAdded > 0) {
-        SetText(cogText, std::to_string(cogsAdded));
-        SetActive(cogContainer, true);
+        ObjectRefs::SetText(cogText, std::to_string(cogsAdded));
+        ObjectRefs::SetActive(cogContainer, true);
         Credit(cogsAdded, CurrencyType::CarParts);
     } else {
         engine::Text* gold = TextOf(goldText);
@@ -151,12 +146,12 @@ void MysteryBoxScript::ShowRewards() {
         auto* goldPicture = goldImage ? goldImage->GetComponent<engine::Image>() : nullptr;
         auto* cogPicture = cogImage ? cogImage->GetComponent<engine::Image>() : nullptr;
         if (goldPicture && cogPicture) cogPicture->sprite = goldPicture->sprite;
-        SetActive(goldContainer, false);
-        SetActive(cogContainer, true);
+        ObjectRefs::SetActive(goldContainer, false);
+        ObjectRefs::SetActive(cogContainer, true);
     }
     if (mysteryBoxAnim) mysteryBoxAnim->SetTrigger("openTrigger");
-    SetActive(rewardsContainer, true);
-    SetActive(continueButton, true);
+    ObjectRefs::SetActive(rewardsContainer, true);
+    ObjectRefs::SetActive(continueButton, true);
 }
 
 void MysteryBoxScript::Open() {

@@ -7,6 +7,7 @@
 #include "data/InventoryManager.h"
 #include "data/Localization.h"
 #include "menus/MenuController.h"
+#include "platform/ObjectRefs.h"
 #include "platform/DebugLog.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
@@ -18,21 +19,12 @@
 #include "services/AnalyticsManager.h"
 #include "services/CustomAnalyticsEvent.h"
 
+using engine::ObjectRefs;
+
 namespace {
 constexpr float kOpenRate = 15;
 constexpr float kCloseRate = 25;
 constexpr float kSnapDistance = 0.005f;
-
-void SetActive(const engine::ObjectRef<engine::SceneObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-bool IsShown(const engine::ObjectRef<engine::SceneObject>& object) { return object && object->activeSelf(); }
-
-void SetText(const engine::ObjectRef<engine::SceneObject>& object, const std::string& text) {
-    if (!object) return;
-    if (auto* widget = object->GetComponent<engine::Text>()) widget->text = text;
-}
 
 void LogPurchase(CustomAnalyticsEvent event, int price) {
     if (AnalyticsManager::instance)
@@ -82,12 +74,12 @@ void ShopMenuScript::Disable() {
 
 void ShopMenuScript::Enable() {
     sceneObject().SetActive(true);
-    SetActive(notEnoughPopup, false);
+    ObjectRefs::SetActive(notEnoughPopup, false);
     bool bundles = InRun();
     if (menuController && menuController->canOpenBundles) bundles = true;
     if (bundles) ShowBundles();
     else ShowBoosts();
-    SetActive(prizesPopup, false);
+    ObjectRefs::SetActive(prizesPopup, false);
     RefreshHeadstartText();
     transform().SetLocalScale({0.5f, 0.5f, 0.5f});
     target = normalScale;
@@ -98,29 +90,29 @@ void ShopMenuScript::Enable() {
 
 void ShopMenuScript::RefreshHeadstartText() {
     const auto& consumables = InventoryManager::Consumables();
-    SetText(headstartText, Localization::GetText("ShopBoosts_HeadStartQuantityText") + " " +
-                               std::to_string(consumables ? consumables->Headstarts() : 0));
+    ObjectRefs::SetText(headstartText, Localization::GetText("ShopBoosts_HeadStartQuantityText") + " " +
+                                           std::to_string(consumables ? consumables->Headstarts() : 0));
 }
 
 void ShopMenuScript::ShowBoosts() {
-    SetActive(boostButtonActive, true);
-    SetActive(bundleButtonActive, false);
-    SetActive(headStartGroup, true);
-    SetActive(mysteryBoxGroup, true);
-    SetActive(bundlesGroup, false);
+    ObjectRefs::SetActive(boostButtonActive, true);
+    ObjectRefs::SetActive(bundleButtonActive, false);
+    ObjectRefs::SetActive(headStartGroup, true);
+    ObjectRefs::SetActive(mysteryBoxGroup, true);
+    ObjectRefs::SetActive(bundlesGroup, false);
 }
 
 void ShopMenuScript::ShowBundles() {
-    SetActive(boostButtonActive, false);
-    SetActive(bundleButtonActive, true);
-    SetActive(headStartGroup, false);
-    SetActive(mysteryBoxGroup, false);
-    SetActive(bundlesGroup, true);
+    ObjectRefs::SetActive(boostButtonActive, false);
+    ObjectRefs::SetActive(bundleButtonActive, true);
+    ObjectRefs::SetActive(headStartGroup, false);
+    ObjectRefs::SetActive(mysteryBoxGroup, false);
+    ObjectRefs::SetActive(bundlesGroup, true);
 }
 
 void ShopMenuScript::BuyHeadStart() {
     if (Gold() < kHeadstartPrice) {
-        SetActive(notEnoughCurrencyPopUpWithOkButtonBoosts, true);
+        ObjectRefs::SetActive(notEnoughCurrencyPopUpWithOkButtonBoosts, true);
         return;
     }
     if (const auto& consumables = InventoryManager::Consumables()) consumables->HandleHeadstartObtained();
@@ -133,7 +125,7 @@ void ShopMenuScript::BuyHeadStart() {
 
 void ShopMenuScript::OpenMysteryBox() {
     if (Gold() < kMysteryBoxPrice) {
-        SetActive(notEnoughCurrencyPopUpWithOkButtonBoosts, true);
+        ObjectRefs::SetActive(notEnoughCurrencyPopUpWithOkButtonBoosts, true);
         return;
     }
     if (GameController::instance) {
@@ -145,21 +137,23 @@ void ShopMenuScript::OpenMysteryBox() {
     LogPurchase(CustomAnalyticsEvent::mystery_box_purchased, kMysteryBoxPrice);
 }
 
-void ShopMenuScript::ShowPrizes() { SetActive(prizesPopup, true); }
-void ShopMenuScript::HidePrizes() { SetActive(prizesPopup, false); }
+void ShopMenuScript::ShowPrizes() { ObjectRefs::SetActive(prizesPopup, true); }
+void ShopMenuScript::HidePrizes() { ObjectRefs::SetActive(prizesPopup, false); }
 
 void ShopMenuScript::NotEnoughCurrencyPopUpOkCallbackBoosts() {
     ShowBoosts();
-    SetActive(notEnoughCurrencyPopUpWithOkButtonBoosts, false);
+    ObjectRefs::SetActive(notEnoughCurrencyPopUpWithOkButtonBoosts, false);
 }
 
 void ShopMenuScript::NotEnoughCurrencyPopUpOkCallbackBBundles() {
     ShowBundles();
-    SetText(notEnoughCurrencyPopUpWithOkButtonBundlesText, "You don't have enough currency!");
-    SetActive(notEnoughCurrencyPopUpWithOkButtonBundles, false);
+    ObjectRefs::SetText(notEnoughCurrencyPopUpWithOkButtonBundlesText, "You don't have enough currency!");
+    ObjectRefs::SetActive(notEnoughCurrencyPopUpWithOkButtonBundles, false);
 }
 
-void ShopMenuScript::ShowPurchaseNonSuccessful() { SetActive(notEnoughCurrencyPopUpWithOkButtonBundles, true); }
+void ShopMenuScript::ShowPurchaseNonSuccessful() {
+    ObjectRefs::SetActive(notEnoughCurrencyPopUpWithOkButtonBundles, true);
+}
 
 void ShopMenuScript::BackButtonCallBack() {
     engine::DebugLog::Info("HomeButtonCallBack");
@@ -168,9 +162,9 @@ void ShopMenuScript::BackButtonCallBack() {
 }
 
 void ShopMenuScript::HandleAndroidBackButton() {
-    if (IsShown(prizesPopup)) HidePrizes();
-    else if (IsShown(notEnoughCurrencyPopUpWithOkButtonBoosts)) NotEnoughCurrencyPopUpOkCallbackBoosts();
-    else if (IsShown(notEnoughCurrencyPopUpWithOkButtonBundles)) NotEnoughCurrencyPopUpOkCallbackBBundles();
+    if (ObjectRefs::IsShown(prizesPopup)) HidePrizes();
+    else if (ObjectRefs::IsShown(notEnoughCurrencyPopUpWithOkButtonBoosts)) NotEnoughCurrencyPopUpOkCallbackBoosts();
+    else if (ObjectRefs::IsShown(notEnoughCurrencyPopUpWithOkButtonBundles)) NotEnoughCurrencyPopUpOkCallbackBBundles();
     else BackButtonCallBack();
 }
 

@@ -24,6 +24,13 @@ public:
 
     void PlaySoundEffect(const std::string& name);
     void StopSoundEffect(const std::string& name);
+    // PlaySoundEffect and StopSoundEffect of the instance; nothing without one.
+    static void Play(const std::string& name) {
+        if (instance) instance->PlaySoundEffect(name);
+    }
+    static void Stop(const std::string& name) {
+        if (instance) instance->StopSoundEffect(name);
+    }
     // Stops "CopSiren", "SportsCar" and "Headstart", then every running sequence of the manager.
     void StopAllSounds();
     void SetSoundEffectsActive(int isActive);

@@ -167,7 +167,7 @@ void GameplayManager::DisableHeadstartMode() {
     headstartMode = false;
     isCenterLaneClear = true;
     EndRiddenVehicleHeadstart();
-    if (AudioManager::instance) AudioManager::instance->StopSoundEffect("Headstart");
+    AudioManager::Stop("Headstart");
 }
 
 std::string GameplayManager::DistanceMarkerText(int distance) {

@@ -18,14 +18,11 @@ namespace {
 // Rounding noise of the float product (5 x 1.2f) must not add a whole note.
 constexpr float kCeilTolerance = 1e-4f;
 
-void PlayEffect(const char* name) {
-    if (AudioManager::instance) AudioManager::instance->PlaySoundEffect(name);
-}
 }  // namespace
 
 float GameplayManager::GetTrustMeCashMultiplier() const {
     engine::Transform* ridden = vehicleManager ? vehicleManager->GetMountedVehicle() : nullptr;
-    const Vehicle* vehicle = ridden ? ridden->sceneObject().GetComponent<Vehicle>() : nullptr;
+    const Vehicle* vehicle = Vehicle::Of(ridden);
     if (!vehicle) return 1;
     const SportsCarInventoryPtr& cars = InventoryManager::SportsCars();
     const SportsCarDataPtr car = cars ? cars->GetCarForID(vehicle->GetVehicleID()) : nullptr;
@@ -41,7 +38,7 @@ int GameplayManager::GetCurrentSingleCashValue() const {
 }
 
 void GameplayManager::CashCollected(const engine::Vector3&) {
-    PlayEffect("CashCollected");
+    AudioManager::Play("CashCollected");
     const int value = GetCurrentSingleCashValue();
     const int number = randomizer ? randomizer->GetCashNumber() : 2;
     numCashCollected += value * number;
@@ -66,5 +63,5 @@ void GameplayManager::CashBagCollected() {
 void GameplayManager::MysteryBoxCollected(int rarity) {
     if (ingameTracker) ingameTracker->MysteryBoxCollected();
     mysteryBoxesCollected.push_back(rarity);
-    PlayEffect("MysteryBox");
+    AudioManager::Play("MysteryBox");
 }

@@ -31,13 +31,6 @@ constexpr float kWideVicinity = 300;
 
 bool InChase(CopChaseState state) { return state == CopChaseState::NormalChase || state == CopChaseState::SportsChase; }
 
-void PlaySound(const char* name) {
-    if (AudioManager::instance) AudioManager::instance->PlaySoundEffect(name);
-}
-void StopSound(const char* name) {
-    if (AudioManager::instance) AudioManager::instance->StopSoundEffect(name);
-}
-
 // Operations of the police chase, reached once they exist.
 template <class G> void ResumeCaptureChase(G* run) {
     if constexpr (requires { run->StartSportsCarCopChase(true); }) run->StartSportsCarCopChase(true);
@@ -87,8 +80,8 @@ void GameplayManager::ContinueBeforeDeath() {
     if (character) character->Death();
     almostDead = true;
     if (InChase(copChaseState)) savedCopChaseState = copChaseState;
-    PlaySound("Death");
-    StopSound("CopSiren");
+    AudioManager::Play("Death");
+    AudioManager::Stop("CopSiren");
     engine::Time::SetTimeScale(1);
     StartSequence(ContinueBeforeDeathDelayed(showAd), "ContinueBeforeDeathDelayed");
 }
@@ -139,7 +132,7 @@ void GameplayManager::Revive(bool isFromAd) {
     if (character) character->Revive();
     if (chase) {
         carCaptureComplete = false;
-        PlaySound("SportsCar");
+        AudioManager::Play("SportsCar");
         ResumeCaptureChase(this);
     }
     justRevived = false;

@@ -9,6 +9,7 @@
 #include "run/GameplayManager.h"
 #include "run/RunText.h"
 #include "run_screens/IngameMenuController.h"
+#include "platform/ObjectRefs.h"
 
 namespace {
 constexpr float kDifficultyPerSecond = 0.003f;
@@ -75,7 +76,7 @@ void GameplayManager::AdvanceScore() {
 void GameplayManager::UpdateCaptureHints(float dt) {
     if (isCarCaptureTutorial && carCaptureTutorialText) {
         const bool show = CapturableCarWithinReach() && !isCarCaptureInProgress;
-        if (show) RunText::SetText(carCaptureTutorialText.Get(), RunText::GetText("Tutorial_CapturableVehicle"));
+        if (show) engine::ObjectRefs::SetText(carCaptureTutorialText, RunText::GetText("Tutorial_CapturableVehicle"));
         carCaptureTutorialText->SetActive(show);
     }
     if (copChaseState != CopChaseState::NormalChase && copChaseState != CopChaseState::SportsChase) return;
@@ -85,7 +86,7 @@ void GameplayManager::UpdateCaptureHints(float dt) {
         SetPatternMode(PatternMode::Roadblock);
     } else if (isCarCaptureTutorial && carCaptureTurorialEndText &&
                carCaptureCopChaseDuration - carCaptureCopChaseTimeElapsed <= 0.1f) {
-        RunText::SetText(carCaptureTurorialEndText.Get(), RunText::GetText("Tutorial_GoThroughRoadbloack"));
+        engine::ObjectRefs::SetText(carCaptureTurorialEndText, RunText::GetText("Tutorial_GoThroughRoadbloack"));
         carCaptureTurorialEndText->SetActive(true);
     }
 }
@@ -95,5 +96,5 @@ void GameplayManager::PlaceDistanceMarker(float distance) {
     if (!marker) return;
     const int whole = static_cast<int>(distance);
     marker->SetLocalPosition({0, 0.1f, static_cast<float>(whole)});
-    RunText::SetText(&marker->sceneObject(), DistanceMarkerText(whole));
+    engine::ObjectRefs::SetText(&marker->sceneObject(), DistanceMarkerText(whole));
 }

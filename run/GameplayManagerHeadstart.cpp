@@ -14,7 +14,7 @@ void GameplayManager::UseHeadstart() {
     if (ingameMenuController) ingameMenuController->SetInGameHeadstart(false);
     if (vehicleManager) vehicleManager->SetPlayerOnCarAgain(true, false);
     if (const ConsumablesManagerPtr& stock = InventoryManager::Consumables()) stock->HandleHeadstartConsumed();
-    if (AudioManager::instance) AudioManager::instance->PlaySoundEffect("Headstart");
+    AudioManager::Play("Headstart");
     if (ingameTracker) ingameTracker->HeadstartUsed();
     currentPatternDistance += headstartDistance;
     policeBarValue = 0.01f;

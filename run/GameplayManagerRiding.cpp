@@ -12,7 +12,6 @@
 #include "run/VehicleManager.h"
 
 namespace {
-Vehicle* VehicleOf(engine::Transform* t) { return t ? t->sceneObject().GetComponent<Vehicle>() : nullptr; }
 
 // The capture chase hears of every landing on a vehicle; the call switches on
 // once the police chase exists.
@@ -20,19 +19,16 @@ template <class G> void TellChaseOfLanding(G& run) {
     if constexpr (requires { run.LandedDuringNormalCopChase(); }) run.LandedDuringNormalCopChase();
 }
 
-void Play(const char* name) {
-    if (AudioManager::instance) AudioManager::instance->PlaySoundEffect(name);
-}
 }  // namespace
 
 void GameplayManager::Jump(engine::Vector2 v) {
-    Vehicle* ridden = vehicleManager ? VehicleOf(vehicleManager->GetMountedVehicle()) : nullptr;
+    Vehicle* ridden = vehicleManager ? Vehicle::Of(vehicleManager->GetMountedVehicle()) : nullptr;
     if (ingameTracker && ridden) {
         if (ridden->IsSportsCar()) ingameTracker->JumpedOffSportsCar(ridden->GetVehicleID());
         else ingameTracker->JumpedOffNormalCar(ridden->GetVehicleID());
     }
-    Play("Jump");
-    if (AudioManager::instance) AudioManager::instance->StopSoundEffect("SportsCar");
+    AudioManager::Play("Jump");
+    AudioManager::Stop("SportsCar");
     if (!GetTutorialMode() && GetPlayerHealth() > 0) {
         StopTimeScaleCoroutine();
         StartSequence(ChangeTimeScale(0.55f), "ChangeTimeScale");
@@ -53,17 +49,17 @@ void GameplayManager::StartGoingTowardsVehicle() {
 
 void GameplayManager::MountPlayerOnVehicle(engine::Transform* vehicle, bool jumped) {
     if (!vehicle) return;
-    if (jumped) Play("PlayerVehicleLand");
+    if (jumped) AudioManager::Play("PlayerVehicleLand");
     if (jumped && jumpsCount >= 0) ShakeCamera(0.2f, 0.25f);
     if (character) character->MountPlayerOnVehicle(vehicle, jumped);
     if (jumped) TellChaseOfLanding(*this);
     if (vehicleManager) vehicleManager->MountThisVehicle(vehicle);
-    Vehicle* v = VehicleOf(vehicle);
+    Vehicle* v = Vehicle::Of(vehicle);
     if (v) v->MountVehicle(jumped);
     if (inputController) inputController->PlayerMounted();
     SetPlayerPosition();
     if (v && v->IsSportsCar()) {
-        if (jumped) Play("SportsCar");
+        if (jumped) AudioManager::Play("SportsCar");
         if (ingameTracker) ingameTracker->JumpedOnSportsCar(v->GetVehicleID());
     } else if (v && jumpsCount >= 0) {
         if (ingameTracker) ingameTracker->JumpedOnNormalCar(v->GetVehicleID());

@@ -14,7 +14,7 @@ namespace {
 Vehicle* RiddenVehicle() {
     VehicleManager* traffic = GameplayManager::vehicleManager.Get();
     engine::Transform* ridden = traffic ? traffic->GetMountedVehicle() : nullptr;
-    return ridden ? ridden->sceneObject().GetComponent<Vehicle>() : nullptr;
+    return Vehicle::Of(ridden);
 }
 }  // namespace
 

@@ -157,7 +157,7 @@ void Vehicle::TutorialCarStep() {
     VehicleManager* traffic = GameplayManager::vehicleManager.Get();
     GameplayManager* run = GameplayManager::instance.Get();
     engine::Transform* ridden = traffic ? traffic->GetMountedVehicle() : nullptr;
-    Vehicle* riddenVehicle = ridden ? ridden->sceneObject().GetComponent<Vehicle>() : nullptr;
+    Vehicle* riddenVehicle = Vehicle::Of(ridden);
     if (!riddenVehicle || !run) {
         wantedSpeed = normalSpeed - 10;
         return;

@@ -127,6 +127,14 @@ public:
     void ObjectInFront(engine::Transform* object, bool forced);
     engine::Vector2 GetForwardVector() const;
     static float GetSwitchLane(float lane, float direction);
+    // The vehicle on a vehicle's transform; null for none.
+    static Vehicle* Of(const engine::Transform* vehicle) {
+        return vehicle ? vehicle->sceneObject().GetComponent<Vehicle>() : nullptr;
+    }
+    // The vehicle a collider's object belongs to (the object or a parent); null for none.
+    static Vehicle* OfCollider(const engine::SceneObject* object) {
+        return object ? object->GetComponentInParent<Vehicle>() : nullptr;
+    }
     void SwitchToLane(float target);
 
     // Patience values (VehiclePatience.cpp).

@@ -23,11 +23,46 @@ namespace {
 constexpr int kTraffic = RunLayers::Traffic;
 constexpr int kObstacles = RunLayers::Obstacles;
 constexpr int kPolice = RunLayers::Police;
+// An obstacle whose health reduction exceeds this wrecks any vehicle at once.
 constexpr float kLethalReduction = 1000;
+// Health stays within 0..kMaxHealth after every hit.
+constexpr float kMaxHealth = 100000;
 
-void PlayEffect(const char* name) {
-    if (AudioManager::instance) AudioManager::instance->PlaySoundEffect(name);
-}
+// Camera shakes (duration, intensity) of the ridden vehicle's hits.
+constexpr float kObstacleShakeDuration = 0.2f;
+constexpr float kSoftObstacleShake = 0.1f;  // reduction below kSoftReductionLimit
+constexpr float kSoftReductionLimit = 1;
+constexpr float kHardObstacleShake = 0.25f;
+constexpr float kHarmlessObstacleShakeDuration = 0.1f;  // reduction exactly 0
+constexpr float kHarmlessObstacleShake = 0.1f;
+constexpr float kFlingShakeDuration = 0.2f;
+constexpr float kFlingShake = 0.25f;
+
+// A vehicle that is not ridden stops straightening for this long after a car hits it.
+constexpr float kHitStraighteningPause = 0.5f;
+
+// The crash fling: velocity (kFlingSpeed * D.x, kFlingSpeed * (kFlingLift + extra lift), kFlingForward -
+// kFlingBack * D.z), D pointing away from the vehicle that hit; a police car's hit lifts by one more step.
+constexpr float kFlingSpeed = 30;
+constexpr float kFlingLift = 2;
+constexpr float kPoliceFlingExtraLift = 1;
+constexpr float kFlingForward = 30;
+constexpr float kFlingBack = 10;
+constexpr float kFlingSpin = 10;  // about z, against the side the vehicle is flung to
+// Drags of the flung body: a vehicle a police car hit, and a traffic vehicle the ridden one hit.
+constexpr float kPoliceFlungDrag = 6;
+constexpr float kPoliceFlungAngularDrag = 4;
+constexpr float kTrafficFlungDrag = 3;
+constexpr float kTrafficFlungAngularDrag = 2;
+// Seconds the impact effect lasts.
+constexpr float kImpactLifetime = 2;
+// The crash motion's push added each frame: sideways the way the vehicle drifted, up and back.
+constexpr float kCrashPushUp = 0.2f;
+constexpr float kCrashPushBack = -5;
+// ChangeSpeed's direction for the timed slow-down.
+constexpr float kSlowDown = -1;
+// Seconds of frame time a wrecked vehicle keeps being stopped.
+constexpr float kKeepStoppingTime = 2;
 
 void Shake(float duration, float intensity) {
     if (GameplayManager::instance) GameplayManager::instance->ShakeCamera(duration, intensity);
@@ -43,8 +78,6 @@ void TellTrackerHit(int obstacleID) {
     if (IngameTracker* tracker = GameplayManager::ingameTracker.Get()) tracker->GotHitByObstacle(obstacleID);
 }
 
-Vehicle* VehicleOf(engine::SceneObject* object) { return object ? object->GetComponentInParent<Vehicle>() : nullptr; }
-
 Obstacle* ObstacleOf(engine::SceneObject* object) {
     return object ? object->GetComponentInParent<Obstacle>() : nullptr;
 }
@@ -58,7 +91,7 @@ bool Vehicle::ContactIgnored(bool entry, engine::SceneObject* other) const {
     if (onceMounted && run && (run->dead || run->gamePaused || run->almostDead))
         if (!entry || other->layer() != kPolice) return true;
     if (other->layer() == kTraffic)
-        if (Vehicle* partner = VehicleOf(other); partner && partner->GetOnceMounted()) return true;
+        if (Vehicle* partner = Vehicle::OfCollider(other); partner && partner->GetOnceMounted()) return true;
     return false;
 }
 
@@ -68,7 +101,7 @@ void Vehicle::OnCollisionEnter(const engine::Collision& contact) {
     const int layer = other->layer();
     if (layer == kTraffic || layer == kPolice) {
         GameplayManager* run = GameplayManager::instance.Get();
-        if (!run || (!run->gamePaused && !run->dead)) PlayEffect("CarCollision");
+        if (!run || (!run->gamePaused && !run->dead)) AudioManager::Play("CarCollision");
         GotHit(true, layer, other, &contact);
     } else if (layer == kObstacles) {
         if (Obstacle* obstacle = ObstacleOf(other); obstacle && !obstacle->GetAlreadyHit())
@@ -110,25 +143,25 @@ void Vehicle::GotHit(bool firstHit, int layer, engine::SceneObject* other, const
         const int id = obstacle->GetObstacleID();
         obstacle->GotHit(ridden);
         if (ridden) {
-            if (r == 0) Shake(0.1f, 0.1f);
-            else Shake(0.2f, r < 1 ? 0.1f : 0.25f);
+            if (r == 0) Shake(kHarmlessObstacleShakeDuration, kHarmlessObstacleShake);
+            else Shake(kObstacleShakeDuration, r < kSoftReductionLimit ? kSoftObstacleShake : kHardObstacleShake);
         }
         if (r > kLethalReduction) {
             if (!Celebrating()) currentHealth = 0;
             if (ridden) {
                 TellTrackerHit(id);
-                PlayEffect(id == Obstacle::kRockID ? "RockImpact" : "HardCollision");
+                AudioManager::Play(id == Obstacle::kRockID ? "RockImpact" : "HardCollision");
                 if (id == Obstacle::kSinkHoleID) HandleSinkHoleCollision(&other->transform());
             }
         } else if (ridden) {
-            currentHealth = engine::Mathf::Clamp(currentHealth - r, 0.0f, 100000.0f);
+            currentHealth = engine::Mathf::Clamp(currentHealth - r, 0.0f, kMaxHealth);
             TellTrackerHit(id);
-            PlayEffect("SoftCollision");
-            if (r > 0) ChangeSpeed(-1);
+            AudioManager::Play("SoftCollision");
+            if (r > 0) ChangeSpeed(kSlowDown);
         }
         if (r > 0 && ridden) SetReason("obstacle-collision");
     }
-    if ((layer == kTraffic || layer == kPolice) && !ridden) gettingHitWait = 0.5f;
+    if ((layer == kTraffic || layer == kPolice) && !ridden) gettingHitWait = kHitStraighteningPause;
     if (layer == kPolice && ridden) {
         SetReason("cop-car-collision");
         currentHealth = 0;
@@ -147,8 +180,8 @@ void Vehicle::HandlePhysics(bool firstHit, int layer, const engine::Collision& c
     if (!firstHit) return;
 
     const engine::Vector3 p = contact.MeanContactPoint();
-    const float a = layer == kTraffic ? 0.0f : 1.0f;
-    Vehicle* flung = layer == kTraffic ? VehicleOf(contact.sceneObject) : this;
+    const float lift = kFlingLift + (layer == kTraffic ? 0.0f : kPoliceFlingExtraLift);
+    Vehicle* flung = layer == kTraffic ? Vehicle::OfCollider(contact.sceneObject) : this;
     if (!flung) return;
     flung->isDramaticDeathSequence = true;
     flung->SetEnabled(true);
@@ -159,24 +192,24 @@ void Vehicle::HandlePhysics(bool firstHit, int layer, const engine::Collision& c
         // A kinematic body ignores its velocity; the flung vehicle must move.
         body->isKinematic = false;
         body->freezeRotationX = body->freezeRotationY = body->freezeRotationZ = false;
-        body->velocity = {30 * d.x, 30 * (a + 2), 30 - 10 * d.z};
-        body->angularVelocity = {0, 0, -10 * Sign(d.x)};
-        body->drag = layer == kPolice ? 6.0f : 3.0f;
-        body->angularDrag = layer == kPolice ? 4.0f : 2.0f;
+        body->velocity = {kFlingSpeed * d.x, kFlingSpeed * lift, kFlingForward - kFlingBack * d.z};
+        body->angularVelocity = {0, 0, -kFlingSpin * Sign(d.x)};
+        body->drag = layer == kPolice ? kPoliceFlungDrag : kTrafficFlungDrag;
+        body->angularDrag = layer == kPolice ? kPoliceFlungAngularDrag : kTrafficFlungAngularDrag;
     }
     if (engine::Collider* collider = flung->GetComponent<engine::Collider>()) collider->SetEnabled(false);
     flung->mountable = false;
 
-    Shake(0.2f, 0.25f);
+    Shake(kFlingShakeDuration, kFlingShake);
     if (VehicleManager* traffic = GameplayManager::vehicleManager.Get();
         traffic && !traffic->GetVehicleImpact().empty())
         if (engine::SceneObject* impact =
                 engine::Instantiate(traffic->GetVehicleImpact(), p, engine::Quaternion::Identity(), &transform()))
-            engine::SceneObject::Destroy(impact, 2);
+            engine::SceneObject::Destroy(impact, kImpactLifetime);
 }
 
 void Vehicle::CrashMotionStep(float dt) {
-    dramaticSequenceDeltaVelocity += engine::Vector3{Sign(manualVelocity.x), 0.2f, -5};
+    dramaticSequenceDeltaVelocity += engine::Vector3{Sign(manualVelocity.x), kCrashPushUp, kCrashPushBack};
     if (myRigidbody) myRigidbody->velocity += dramaticSequenceDeltaVelocity * (dt * engine::Time::TimeScale());
 }
 
@@ -208,7 +241,7 @@ void Vehicle::StopThisCar() {
 
 engine::Sequence Vehicle::KeepStoppingThisCar() {
     float elapsed = 0;
-    while (elapsed < 2) {
+    while (elapsed < kKeepStoppingTime) {
         co_await engine::EndOfFrame{};
         wantedSpeed = 0;
         mountable = false;
@@ -219,12 +252,12 @@ engine::Sequence Vehicle::KeepStoppingThisCar() {
 }
 
 void Vehicle::GotHitBySpikes(Obstacle& obstacle) {
-    ChangeSpeed(-1);
+    ChangeSpeed(kSlowDown);
     if (!IsMounted()) return;
     if (!Celebrating()) currentHealth = 0;
     CheckForHealthZero();
     TellTrackerHit(obstacle.GetObstacleID());
-    if (IsMounted()) PlayEffect("Spikes");
+    if (IsMounted()) AudioManager::Play("Spikes");
 }
 
 void Vehicle::HandleSinkHoleCollision(engine::Transform*) {

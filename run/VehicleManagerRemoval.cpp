@@ -11,7 +11,6 @@
 
 namespace {
 float PlayerZ() { return GameplayManager::instance ? GameplayManager::instance->GetPlayerPositionZ() : 0; }
-Vehicle* VehicleOf(engine::Transform* t) { return t ? t->sceneObject().GetComponent<Vehicle>() : nullptr; }
 
 // The capture chase hears when a capturable car leaves the road; the call
 // switches on once the police chase exists.
@@ -25,7 +24,7 @@ void VehicleManager::DestroyVehicle(engine::Transform* vehicle) {
     // The player seated on (or gliding onto) the vehicle stays in the scene.
     if (engine::Transform* player = GameplayManager::playerTransform.Get(); player && player->IsChildOf(vehicle))
         player->SetParent(nullptr, true);
-    if (Vehicle* v = VehicleOf(vehicle)) {
+    if (Vehicle* v = Vehicle::Of(vehicle)) {
         if (v->IsSportsCar() && GameplayManager::instance)
             TellSportsCarDestroyed(GameplayManager::instance.Get(), v->GetOnceMounted());
         v->DestroyWTF();
@@ -50,7 +49,7 @@ void VehicleManager::DestroyAllVehiclesInVicinity(bool destroyMounted) {
         if (!destroyMounted && t == currentMounted.Get()) continue;
         const float z = t->position().z;
         if (!(std::fabs(p - z) < radius)) continue;
-        Vehicle* v = VehicleOf(t);
+        Vehicle* v = Vehicle::Of(t);
         const bool capturable = v && v->IsSportsCar();
         if (tutorial && capturable) {
             engine::DebugLog::Info("Didnt destroy sports car in tutorial");
@@ -75,19 +74,19 @@ void VehicleManager::DestroyTutorialFrontCars() {
 void VehicleManager::SetAllOtherCarsUncapturable() {
     for (engine::Transform* t : CurrentVehicles())
         if (t != currentMounted.Get())
-            if (Vehicle* v = VehicleOf(t)) v->MakeCapturable(false);
+            if (Vehicle* v = Vehicle::Of(t)) v->MakeCapturable(false);
 }
 
 void VehicleManager::StopCurrentCar() {
     engine::Transform* t = currentMounted.Get() ? currentMounted.Get() : lastMounted.Get();
     if (!t) return;
-    if (Vehicle* v = VehicleOf(t)) v->StopThisCar();
+    if (Vehicle* v = Vehicle::Of(t)) v->StopThisCar();
 }
 
 bool VehicleManager::NearbyCarAvailableToMount(bool, bool onlyCheckCapturableCars) const {
     const float p = PlayerZ();
     for (engine::Transform* t : CurrentVehicles()) {
-        Vehicle* v = VehicleOf(t);
+        Vehicle* v = Vehicle::Of(t);
         if (!v || !v->IsMountable()) continue;
         const float z = t->position().z;
         if (!(z > p + 7 && z < p + 55)) continue;

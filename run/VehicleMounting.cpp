@@ -8,6 +8,12 @@
 #include "run_screens/IngameMenuController.h"
 
 namespace {
+// The timed speed change: a boost adds kBoostSpeed to the base speed, a slow-down
+// scales it by kSlowDownFactor; either lasts kSpeedChangeTime seconds.
+constexpr float kBoostSpeed = 20;
+constexpr float kSlowDownFactor = 0.65f;
+constexpr float kSpeedChangeTime = 1.5f;
+
 // The capture chase begins when a capturable car is mounted; the call
 // switches on once the police chase exists.
 template <class G> void StartCaptureChase(G* run) {
@@ -74,7 +80,7 @@ void Vehicle::MakeCapturable(bool value) {
 void Vehicle::ChangeSpeed(float change) {
     const bool mountedBase = IsMounted() || vehicleType == VehicleType::SportsCarAI;
     const float base = mountedBase ? mountedSpeed : normalSpeed;
-    wantedSpeed = change > 0 ? base + 20 : base * 0.65f;
-    increasedSpeedTime = 1.5f;
+    wantedSpeed = change > 0 ? base + kBoostSpeed : base * kSlowDownFactor;
+    increasedSpeedTime = kSpeedChangeTime;
     speedChanged = true;
 }

@@ -4,6 +4,7 @@
 
 #include "data/CurrencyManager.h"
 #include "data/InventoryManager.h"
+#include "platform/ObjectRefs.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 #include "platform/render/Animator.h"
@@ -32,7 +33,7 @@ int ShownNumber(engine::SceneObject* text) {
 }
 
 void ShowNumber(engine::SceneObject* text, int value) {
-    RunText::SetText(text, IngameMenuController::FormatWhole(value));
+    engine::ObjectRefs::SetText(text, IngameMenuController::FormatWhole(value));
 }
 
 void MakeInteractable(engine::SceneObject* button) {

@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "run/GameplayManager.h"
 #include "run/RunText.h"
+#include "platform/ObjectRefs.h"
 
 namespace {
 std::string HeadstartCountText() {
@@ -24,7 +25,7 @@ void HeadstartButton::OnEnable() {
     if (shownBefore) return;
     shownBefore = true;
     if (engine::Transform* value = transform().Find("HeadstartButton/Value"))
-        RunText::SetText(&value->sceneObject(), HeadstartCountText());
+        engine::ObjectRefs::SetText(&value->sceneObject(), HeadstartCountText());
 }
 
 void HeadstartButton::OnUpdate() {
@@ -39,7 +40,7 @@ void HeadstartButton::OnUpdate() {
 
 void HeadstartButton::SetVisible(bool visible) {
     if (engine::Transform* value = transform().Find("HeadstartButton/Value"))
-        RunText::SetText(&value->sceneObject(), visible ? HeadstartCountText() : "");
+        engine::ObjectRefs::SetText(&value->sceneObject(), visible ? HeadstartCountText() : "");
     if (engine::Image* icon = ImageAt(transform(), "HeadstartButton/Icon")) icon->SetEnabled(visible);
     if (engine::Image* button = ImageAt(transform(), "HeadstartButton"))
         button->color = visible ? engine::Color::White() : engine::Color(1, 1, 1, 0);

@@ -5,6 +5,7 @@
 #include "run/GameController.h"
 #include "run/RunText.h"
 #include "run_screens/MissionPanelSetter.h"
+#include "platform/ObjectRefs.h"
 
 void HeadstartScreen::VisitFields(engine::FieldVisitor& v) {
     v.Field("missionPanels", missionPanels);
@@ -18,6 +19,6 @@ void HeadstartScreen::SetScreen() {
         if (engine::Transform* child = transform().Find(group)) child->sceneObject().SetActive(false);
     TutorialManager* tutorial = GameController::instance ? GameController::instance->tutorialManager : nullptr;
     if (!tutorial || tutorial->GetTutorialStage() != TutorialStage::CaptureCar) return;
-    if (tutorialText) RunText::SetText(tutorialText.Get(), RunText::GetText("Tutorial_StealThatCar"));
+    if (tutorialText) engine::ObjectRefs::SetText(tutorialText, RunText::GetText("Tutorial_StealThatCar"));
     if (engine::Transform* group = transform().Find("TutorialGroup")) group->sceneObject().SetActive(true);
 }

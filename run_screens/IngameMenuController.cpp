@@ -12,6 +12,9 @@
 #include "services/AnalyticsManager.h"
 #include "services/CustomAnalyticsEvent.h"
 #include "run_screens/RunScreenParts.h"
+#include "platform/ObjectRefs.h"
+
+using engine::ObjectRefs;
 
 void IngameMenuController::VisitFields(engine::FieldVisitor& v) {
     v.Field("deathMenu", deathMenu);
@@ -61,12 +64,6 @@ void IngameMenuController::VisitFields(engine::FieldVisitor& v) {
     v.Field("carCapturedUIHiddenPositionX", carCapturedUIHiddenPositionX);
 }
 
-bool IngameMenuController::IsOpen(const ObjectField& object) { return object && object->activeSelf(); }
-
-void IngameMenuController::SetActive(const ObjectField& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
 namespace {
 void RaiseNavMenu(const char* menu) {
     if (AnalyticsManager::instance)
@@ -112,9 +109,9 @@ void IngameMenuController::DisableAllMenus() {
     SetDeathMenu(false);
     SetPauseMenu(false);
     SetPoliceGlow(false);
-    SetActive(copsEvaded, false);
-    SetActive(hudGroup, false);
-    SetActive(shop, false);
+    ObjectRefs::SetActive(copsEvaded, false);
+    ObjectRefs::SetActive(hudGroup, false);
+    ObjectRefs::SetActive(shop, false);
     SetInGameHeadstart(false);
     SetHoldOnMessageText("");
 }
@@ -149,17 +146,17 @@ void IngameMenuController::SetDeathMissionsPopupFlow(bool fromDeathScreen) {
 
 // ---- Screen switches ----------------------------------------------------
 
-void IngameMenuController::SetHUD(bool shouldEnable) { SetActive(hud, shouldEnable); }
+void IngameMenuController::SetHUD(bool shouldEnable) { ObjectRefs::SetActive(hud, shouldEnable); }
 
 void IngameMenuController::SetHUDGroup(bool shouldEnable) {
-    SetActive(hudGroup, shouldEnable);
+    ObjectRefs::SetActive(hudGroup, shouldEnable);
     if (!shouldEnable) RunScreenParts::SettleCurrencyBar(hudGroup.Get());
 }
 
 void IngameMenuController::SetDeathMenu(bool shouldEnable) {
     SetHUD(!shouldEnable);
     SetHUDGroup(shouldEnable);
-    SetActive(deathMenu, shouldEnable);
+    ObjectRefs::SetActive(deathMenu, shouldEnable);
     if (!shouldEnable) return;
     RunScreenParts::FillDeathScreen(deathMenu.Get());
     RaiseNavMenu("DeathMenu");
@@ -167,14 +164,14 @@ void IngameMenuController::SetDeathMenu(bool shouldEnable) {
 
 void IngameMenuController::SetPauseMenu(bool shouldEnable) {
     if (GameplayManager::instance && GameplayManager::instance->GetShouldShowTutorialPauseMenu()) {
-        SetActive(tutorialPauseMenu, shouldEnable);
+        ObjectRefs::SetActive(tutorialPauseMenu, shouldEnable);
         SetHUD(!shouldEnable);
         return;
     }
     pausedMenuInFront = shouldEnable;
     SetHUD(!shouldEnable);
     SetHUDGroup(shouldEnable);
-    SetActive(pauseMenu, shouldEnable);
+    ObjectRefs::SetActive(pauseMenu, shouldEnable);
     if (!shouldEnable) return;
     RunScreenParts::FillPauseScreen(pauseMenu.Get());
     RaiseNavMenu("PauseMenu");
@@ -184,27 +181,28 @@ void IngameMenuController::SetHeadstartMenu(bool shouldEnable) {
     headstartMenuInFront = shouldEnable;
     SetHUD(!shouldEnable);
     SetHUDGroup(shouldEnable);
-    SetActive(headstartMenu, shouldEnable);
+    ObjectRefs::SetActive(headstartMenu, shouldEnable);
     if (shouldEnable) RunScreenParts::FillHeadstartScreen(headstartMenu.Get());
 }
 
 void IngameMenuController::SetContinuePop(bool shouldEnable, bool showPremium, bool showAdButton) {
     SetHUD(!shouldEnable);
     SetHUDGroup(shouldEnable);
-    SetActive(continuePopup, shouldEnable);
+    ObjectRefs::SetActive(continuePopup, shouldEnable);
     if (shouldEnable) RunScreenParts::FillContinuePopup(continuePopup.Get(), showPremium, showAdButton);
 }
 
 void IngameMenuController::SetDeathMissionsPopup(bool shouldEnable) {
     deathMissionsPopupInFront = shouldEnable;
-    SetActive(deathMissionsPopup, shouldEnable);
+    ObjectRefs::SetActive(deathMissionsPopup, shouldEnable);
     SetHUDGroup(true);
     if (shouldEnable) RunScreenParts::FillDeathMissionsPopup(deathMissionsPopup.Get());
 }
 
 void IngameMenuController::SetShop(bool shouldEnable) {
-    SetActive(shop, shouldEnable);
-    if (!shouldEnable && IsOpen(continuePopup)) RunScreenParts::ContinueAdOnTop(continuePopup.Get(), false);
+    ObjectRefs::SetActive(shop, shouldEnable);
+    if (!shouldEnable && ObjectRefs::IsShown(continuePopup))
+        RunScreenParts::ContinueAdOnTop(continuePopup.Get(), false);
 }
 
 void IngameMenuController::ShowShop() {
@@ -213,21 +211,26 @@ void IngameMenuController::ShowShop() {
 }
 
 void IngameMenuController::SetNotEnoughCurrency(bool shouldEnable) {
-    SetActive(notEnoughCurrencyPopup, shouldEnable);
-    if (!shouldEnable && IsOpen(continuePopup)) RunScreenParts::ContinueAdOnTop(continuePopup.Get(), false);
+    ObjectRefs::SetActive(notEnoughCurrencyPopup, shouldEnable);
+    if (!shouldEnable && ObjectRefs::IsShown(continuePopup))
+        RunScreenParts::ContinueAdOnTop(continuePopup.Get(), false);
 }
 
-void IngameMenuController::SetNoAdAvailablePopup(bool shouldEnable) { SetActive(noAdAvailablePopup, shouldEnable); }
-void IngameMenuController::SetAdFinishWaitingBlackOverlay(bool shouldEnable) {
-    SetActive(adFinishWaitingBlackOverlay, shouldEnable);
+void IngameMenuController::SetNoAdAvailablePopup(bool shouldEnable) {
+    ObjectRefs::SetActive(noAdAvailablePopup, shouldEnable);
 }
-void IngameMenuController::SetLoadingScreen(bool shouldEnable) { SetActive(loadingScreen, shouldEnable); }
-void IngameMenuController::SetInGameHeadstart(bool shouldEnable) { SetActive(inGameHeadstart, shouldEnable); }
+void IngameMenuController::SetAdFinishWaitingBlackOverlay(bool shouldEnable) {
+    ObjectRefs::SetActive(adFinishWaitingBlackOverlay, shouldEnable);
+}
+void IngameMenuController::SetLoadingScreen(bool shouldEnable) { ObjectRefs::SetActive(loadingScreen, shouldEnable); }
+void IngameMenuController::SetInGameHeadstart(bool shouldEnable) {
+    ObjectRefs::SetActive(inGameHeadstart, shouldEnable);
+}
 void IngameMenuController::SetQuitConfirmationPopup(bool shouldEnable) {
-    SetActive(quitConfirmationPopup, shouldEnable);
+    ObjectRefs::SetActive(quitConfirmationPopup, shouldEnable);
 }
 void IngameMenuController::SetRestartConfirmationPopup(bool shouldEnable) {
-    SetActive(restartConfirmationPopup, shouldEnable);
+    ObjectRefs::SetActive(restartConfirmationPopup, shouldEnable);
 }
 
 // ---- Button handlers ----------------------------------------------------
@@ -239,7 +242,7 @@ void IngameMenuController::NoFromRestartConfirmationPopup() { SetRestartConfirma
 void IngameMenuController::CancelFromNotEnoughCurrencyPopup() { SetNotEnoughCurrency(false); }
 
 void IngameMenuController::ShopFromNotEnoughCurrencyPopup() {
-    SetActive(notEnoughCurrencyPopup, false);
+    ObjectRefs::SetActive(notEnoughCurrencyPopup, false);
     ShowShop();
 }
 
@@ -312,17 +315,17 @@ void IngameMenuController::OnUpdate() {
 
 void IngameMenuController::HandleBackKey() {
     GameplayManager* run = GameplayManager::instance.Get();
-    if (IsOpen(shop)) SetShop(false);
-    else if (IsOpen(quitConfirmationPopup)) SetQuitConfirmationPopup(false);
-    else if (IsOpen(restartConfirmationPopup)) SetRestartConfirmationPopup(false);
-    else if (IsOpen(notEnoughCurrencyPopup)) SetNotEnoughCurrency(false);
-    else if (IsOpen(noAdAvailablePopup)) SetNoAdAvailablePopup(false);
-    else if (IsOpen(continuePopup)) ContinuePopupSkipButton();
-    else if (IsOpen(headstartMenu)) SetQuitConfirmationPopup(true);
-    else if (IsOpen(deathMissionsPopup)) DeathMissionsPopupBack();
-    else if (IsOpen(deathMenu)) {
+    if (ObjectRefs::IsShown(shop)) SetShop(false);
+    else if (ObjectRefs::IsShown(quitConfirmationPopup)) SetQuitConfirmationPopup(false);
+    else if (ObjectRefs::IsShown(restartConfirmationPopup)) SetRestartConfirmationPopup(false);
+    else if (ObjectRefs::IsShown(notEnoughCurrencyPopup)) SetNotEnoughCurrency(false);
+    else if (ObjectRefs::IsShown(noAdAvailablePopup)) SetNoAdAvailablePopup(false);
+    else if (ObjectRefs::IsShown(continuePopup)) ContinuePopupSkipButton();
+    else if (ObjectRefs::IsShown(headstartMenu)) SetQuitConfirmationPopup(true);
+    else if (ObjectRefs::IsShown(deathMissionsPopup)) DeathMissionsPopupBack();
+    else if (ObjectRefs::IsShown(deathMenu)) {
         if (run) run->MainMenu(false);
-    } else if (IsOpen(pauseMenu) || IsOpen(tutorialPauseMenu)) {
+    } else if (ObjectRefs::IsShown(pauseMenu) || ObjectRefs::IsShown(tutorialPauseMenu)) {
         if (run) run->Resume();
     } else if (run && !run->gamePaused && run->pauseEnabled && !run->GetCarCelebrations()) {
         run->PauseButton();

@@ -164,6 +164,4 @@ private:
     void SetHudChild(const char* name, bool active);
     void SetReadout(ObjectField& text, ObjectField& background, const std::string& value);
     void ShowCountdownDigit(int digit);
-    static bool IsOpen(const ObjectField& object);
-    static void SetActive(const ObjectField& object, bool active);
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/ObjectRefs.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -11,6 +12,8 @@
 #include "run/RunText.h"
 #include "run_screens/IngameMenuController.h"
 #include "run_screens/InGameTutorial.h"
+
+using engine::ObjectRefs;
 
 namespace {
 constexpr float kCountdownDigitSeconds = 0.75f;
@@ -41,7 +44,7 @@ float IngameMenuController::ReadoutBackgroundWidth(std::size_t characters) {
 }
 
 void IngameMenuController::SetReadout(ObjectField& text, ObjectField& background, const std::string& value) {
-    RunText::SetText(text.Get(), value);
+    ObjectRefs::SetText(text, value);
     if (!background) return;
     if (auto* rect = dynamic_cast<engine::RectTransform*>(&background->transform()))
         rect->SetSizeDelta({ReadoutBackgroundWidth(value.size()), rect->sizeDelta().y});
@@ -60,7 +63,7 @@ void IngameMenuController::SetTutorialNumJumping(int value) {
 
 void IngameMenuController::SetMultiplerText() {
     const int multiplier = GameplayManager::instance ? GameplayManager::instance->GetMultiplier() : 1;
-    RunText::SetText(multiplierText.Get(), std::to_string(multiplier) + "x");
+    ObjectRefs::SetText(multiplierText, std::to_string(multiplier) + "x");
 }
 
 void IngameMenuController::SetHudChild(const char* name, bool active) {
@@ -78,25 +81,29 @@ void IngameMenuController::SetDistanceBar(bool shouldEnable) {
     if (distanceBarGroup) distanceBarGroup->sceneObject().SetActive(shouldEnable);
 }
 
-void IngameMenuController::SetBustedText(bool shouldEnable) { SetActive(busted, shouldEnable); }
-void IngameMenuController::SetJumpOnSportsCar(bool shouldEnable) { SetActive(jumpOnSportsCar, shouldEnable); }
-void IngameMenuController::SetCopChaseEndingJumpText(bool shouldEnable) {
-    SetActive(copChaseEndingJumpText, shouldEnable);
+void IngameMenuController::SetBustedText(bool shouldEnable) { ObjectRefs::SetActive(busted, shouldEnable); }
+void IngameMenuController::SetJumpOnSportsCar(bool shouldEnable) {
+    ObjectRefs::SetActive(jumpOnSportsCar, shouldEnable);
 }
-void IngameMenuController::SetCarCapturedText(bool shouldEnable) { SetActive(carCapturedText, shouldEnable); }
+void IngameMenuController::SetCopChaseEndingJumpText(bool shouldEnable) {
+    ObjectRefs::SetActive(copChaseEndingJumpText, shouldEnable);
+}
+void IngameMenuController::SetCarCapturedText(bool shouldEnable) {
+    ObjectRefs::SetActive(carCapturedText, shouldEnable);
+}
 
 void IngameMenuController::SetPoliceGlow(bool shouldEnable) {
-    SetActive(policeRedGlow, shouldEnable);
-    SetActive(policeBlueGlow, shouldEnable);
+    ObjectRefs::SetActive(policeRedGlow, shouldEnable);
+    ObjectRefs::SetActive(policeBlueGlow, shouldEnable);
 }
 
 void IngameMenuController::SetPoliceBarValue(float value) { SetFill(policeBar.Get(), value); }
 void IngameMenuController::SetHeatMeterValue(float value) { SetFill(heatMeter.Get(), value); }
 
 void IngameMenuController::SetCopChaseMode(bool shouldEnable) {
-    SetActive(bgInactive, !shouldEnable);
-    SetActive(bgActiveEmpty, shouldEnable);
-    SetActive(bgActiveFill, shouldEnable);
+    ObjectRefs::SetActive(bgInactive, !shouldEnable);
+    ObjectRefs::SetActive(bgActiveEmpty, shouldEnable);
+    ObjectRefs::SetActive(bgActiveFill, shouldEnable);
     SetPoliceGlow(shouldEnable);
     SetHeatMeterValue(shouldEnable ? 1.0f : 0.0f);
 }
@@ -104,17 +111,17 @@ void IngameMenuController::SetCopChaseMode(bool shouldEnable) {
 void IngameMenuController::SetHoldOnMessageText(const std::string& textMessage) {
     if (!holdOnMessage) return;
     if (engine::Transform* text = holdOnMessage->transform().Find("Text"))
-        RunText::SetText(&text->sceneObject(), textMessage);
+        ObjectRefs::SetText(&text->sceneObject(), textMessage);
 }
 
 void IngameMenuController::SetNumNitroCollectedRequired(int number) {
-    RunText::SetText(sportsCarChaseText.Get(), RunText::GetText("HUD_CollectNitrosText", {std::to_string(number)}));
+    ObjectRefs::SetText(sportsCarChaseText, RunText::GetText("HUD_CollectNitrosText", {std::to_string(number)}));
 }
 
 void IngameMenuController::ShowCountdownDigit(int digit) {
-    SetActive(pause1, digit == 1);
-    SetActive(pause2, digit == 2);
-    SetActive(pause3, digit == 3);
+    ObjectRefs::SetActive(pause1, digit == 1);
+    ObjectRefs::SetActive(pause2, digit == 2);
+    ObjectRefs::SetActive(pause3, digit == 3);
 }
 
 void IngameMenuController::ResumeFromAnyMenu() {

@@ -7,6 +7,9 @@
 #include "run/RunText.h"
 #include "run_screens/CarCapturedUI.h"
 #include "run_screens/IngameMenuController.h"
+#include "platform/ObjectRefs.h"
+
+using engine::ObjectRefs;
 
 namespace {
 constexpr float kEvadeTextSeconds = 2.2f;
@@ -18,17 +21,17 @@ constexpr float kSlideSnap = 0.1f;
 
 void IngameMenuController::SetCopChaseStartedText(bool shouldEnable) {
     if (!shouldEnable) {
-        SetActive(copChaseStartedText, false);
+        ObjectRefs::SetActive(copChaseStartedText, false);
         return;
     }
-    RunText::SetText(copChaseStartedText.Get(), RunText::GetText("HUD_EvadeCopsText"));
+    ObjectRefs::SetText(copChaseStartedText, RunText::GetText("HUD_EvadeCopsText"));
     EvadeText(copChaseStartedText.Get());
 }
 
 void IngameMenuController::ShowCopsEvadedText() {
     if (copsEvaded)
         if (engine::Transform* text = copsEvaded->transform().Find("Text"))
-            RunText::SetText(&text->sceneObject(), RunText::GetText("HUD_CopsEvadedText"));
+            ObjectRefs::SetText(&text->sceneObject(), RunText::GetText("HUD_CopsEvadedText"));
     EvadeText(copsEvaded.Get());
 }
 

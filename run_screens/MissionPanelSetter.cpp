@@ -11,6 +11,7 @@
 #include "run/GameplayManager.h"
 #include "run/RunText.h"
 #include "run_screens/IngameMenuController.h"
+#include "platform/ObjectRefs.h"
 
 namespace {
 void SetRowX(engine::Transform& t, float x) {
@@ -46,7 +47,7 @@ void MissionPanelSetter::SetChildActive(const char* path, bool active) const {
 }
 
 void MissionPanelSetter::SetChildText(const char* path, const std::string& text) const {
-    if (engine::Transform* child = transform().Find(path)) RunText::SetText(&child->sceneObject(), text);
+    if (engine::Transform* child = transform().Find(path)) engine::ObjectRefs::SetText(&child->sceneObject(), text);
 }
 
 void MissionPanelSetter::SetMission(const MissionPtr& givenMission, bool enableButtons) {

@@ -1,5 +1,6 @@
 #include "run_screens/ScreenChildren.h"
 
+#include "platform/ObjectRefs.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -15,8 +16,7 @@ void ScreenChildren::SetActive(engine::SceneObject& screen, const std::string& p
 }
 
 void ScreenChildren::SetText(engine::SceneObject& screen, const std::string& path, const std::string& text) {
-    if (engine::SceneObject* child = Child(screen, path))
-        if (auto* widget = child->GetComponent<engine::Text>()) widget->text = text;
+    engine::ObjectRefs::SetText(Child(screen, path), text);
 }
 
 std::string ScreenChildren::GetText(engine::SceneObject& screen, const std::string& path) {

@@ -9,6 +9,9 @@
 #include "platform/services/WebPages.h"
 #include "run/GameController.h"
 #include "services/AdPluginManager.h"
+#include "platform/ObjectRefs.h"
+
+using engine::ObjectRefs;
 
 namespace {
 
@@ -16,12 +19,6 @@ PlayerProfile* Profile() {
     if (GameController::instance && GameController::instance->profile) return GameController::instance->profile;
     return engine::Engine::Get().FindObjectOfType<PlayerProfile>(true);
 }
-
-void SetActive(const engine::ObjectRef<engine::SceneObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-bool Showing(const engine::ObjectRef<engine::SceneObject>& object) { return object && object->activeSelf(); }
 
 void StoreConsent(int value) {
     if (PlayerProfile* profile = Profile()) profile->SetResultGdprSdk(value);
@@ -40,21 +37,21 @@ void AppoDealContainer::VisitFields(engine::FieldVisitor& v) {
 void AppoDealContainer::OnStart() {
     if (!Localization::GetInitCalled()) Localization::Init();
     if (canvas) Localization::SetAppodealLocalizationValues(*canvas.Get());
-    SetActive(initialDetails, true);
-    SetActive(agreedDetails, false);
-    SetActive(notAgreedDetails, false);
+    ObjectRefs::SetActive(initialDetails, true);
+    ObjectRefs::SetActive(agreedDetails, false);
+    ObjectRefs::SetActive(notAgreedDetails, false);
 }
 
 void AppoDealContainer::AgreedButtonCallBack() {
     StoreConsent(1);
-    SetActive(initialDetails, false);
-    SetActive(agreedDetails, true);
+    ObjectRefs::SetActive(initialDetails, false);
+    ObjectRefs::SetActive(agreedDetails, true);
 }
 
 void AppoDealContainer::NotAgreedButtonCallBack() {
     StoreConsent(0);
-    SetActive(initialDetails, false);
-    SetActive(notAgreedDetails, true);
+    ObjectRefs::SetActive(initialDetails, false);
+    ObjectRefs::SetActive(notAgreedDetails, true);
 }
 
 void AppoDealContainer::LearnMoreCallBack() { engine::WebPages::Open(kPrivacyPolicyLink); }
@@ -72,6 +69,6 @@ void AppoDealContainer::BackButtonCallBack() {
 
 void AppoDealContainer::OnUpdate() {
     if (!engine::Input::BackPressed()) return;
-    if (Showing(agreedDetails) || Showing(notAgreedDetails)) BackButtonCallBack();
+    if (ObjectRefs::IsShown(agreedDetails) || ObjectRefs::IsShown(notAgreedDetails)) BackButtonCallBack();
     else NotAgreedButtonCallBack();
 }
