@@ -17,5 +17,5 @@ void ButtonEventDetector::OnUpdate() {
 }
 
 void ButtonEventDetector::PlayButtonSound() {
-    if (GameController::instance && AudioManager::instance) AudioManager::instance->PlaySoundEffect("UiClick");
+    if (GameController::instance) AudioManager::Play("UiClick");
 }

@@ -11,15 +11,14 @@
 #include "menus/StoryScreen.h"
 #include "menus/TutorialManager.h"
 #include "menus/VisitMenuIndicator.h"
+#include "platform/ObjectRefs.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Text.h"
 #include "run/GameController.h"
 
-namespace {
-void SetActive(const engine::ObjectRef<engine::SceneObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
+using engine::ObjectRefs;
 
+namespace {
 void SetNumber(const engine::ObjectRef<engine::Text>& text, int value) {
     if (text) text->text = std::to_string(value);
 }
@@ -51,17 +50,17 @@ void MainMenuScript::Enable() {
     if (displayCharacter) displayCharacter->UpdateCharacterForMainMenu();
     visitMenuIndicator.Reset(GetComponent<VisitMenuIndicator>());
     sceneObject().SetActive(true);
-    SetActive(indicationButton, false);
-    SetActive(garageIndicationImage, false);
-    SetActive(shopIndicationImage, false);
-    SetActive(gearTutorial, false);
+    ObjectRefs::SetActive(indicationButton, false);
+    ObjectRefs::SetActive(garageIndicationImage, false);
+    ObjectRefs::SetActive(shopIndicationImage, false);
+    ObjectRefs::SetActive(gearTutorial, false);
     ShowForStage();
 }
 
 void MainMenuScript::ShowForStage() {
     switch (Stage()) {
         case TutorialStage::ShowStory:
-            SetActive(storyScreen, true);
+            ObjectRefs::SetActive(storyScreen, true);
             if (storyScreen)
                 if (auto* story = storyScreen->GetComponent<StoryScreen>()) story->ShowStory();
             break;
@@ -82,25 +81,25 @@ void MainMenuScript::Disable() { sceneObject().SetActive(false); }
 void MainMenuScript::ShowGearBadge() {
     const int n = visitMenuIndicator ? visitMenuIndicator->GetGearIndicator() : 0;
     if (n == 0) {
-        SetActive(indicationButton, false);
+        ObjectRefs::SetActive(indicationButton, false);
         SetNumber(indicationNumber, 0);
         return;
     }
-    SetActive(indicationButton, true);
+    ObjectRefs::SetActive(indicationButton, true);
     SetNumber(indicationNumber, n);
     PlayerProfile* profile = GameController::instance ? GameController::instance->profile : nullptr;
-    if (profile && !profile->GetHasSeenGearScreenTutorial()) SetActive(gearTutorial, true);
+    if (profile && !profile->GetHasSeenGearScreenTutorial()) ObjectRefs::SetActive(gearTutorial, true);
 }
 
 void MainMenuScript::CheckGarageIndicator() {
     const auto& garage = InventoryManager::SportsCars();
-    SetActive(garageUpgradeIndicator, garage && garage->IsUpgradeAvailable());
-    SetActive(garageCollectionIndicator, garage && garage->IsCollectStateActive());
+    ObjectRefs::SetActive(garageUpgradeIndicator, garage && garage->IsUpgradeAvailable());
+    ObjectRefs::SetActive(garageCollectionIndicator, garage && garage->IsCollectStateActive());
 }
 
 void MainMenuScript::ShowShopBadge() {
     const int n = visitMenuIndicator ? visitMenuIndicator->GetShopIndicator() : 0;
-    SetActive(shopIndicationImage, n != 0);
+    ObjectRefs::SetActive(shopIndicationImage, n != 0);
     SetNumber(shopIndicationNumber, n);
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/Localization.h"
+#include "platform/ObjectRefs.h"
 #include "platform/DebugLog.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
@@ -12,15 +13,13 @@
 #include "services/AnalyticsManager.h"
 #include "services/CustomAnalyticsEvent.h"
 
+using engine::ObjectRefs;
+
 namespace {
 using Group = std::pair<const engine::ObjectRef<engine::SceneObject>*, bool>;
 
-void SetActive(const engine::ObjectRef<engine::SceneObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
 void SwitchGroups(std::initializer_list<Group> groups) {
-    for (const auto& [group, on] : groups) SetActive(*group, on);
+    for (const auto& [group, on] : groups) ObjectRefs::SetActive(*group, on);
 }
 }  // namespace
 
@@ -41,8 +40,8 @@ void MenuController::VisitFields(engine::FieldVisitor& v) {
 void MenuController::OnStart() {
     Localization::Init();
     engine::Time::SetTimeScale(1);
-    SetActive(garageRoom, false);
-    SetActive(garageItems, false);
+    ObjectRefs::SetActive(garageRoom, false);
+    ObjectRefs::SetActive(garageItems, false);
     for (const auto& screen : menusList)
         if (screen) screen->Init();
     MenuType first = GameController::instance ? GameController::instance->GetMenuType() : MenuType::MainMenuScreen;
@@ -53,7 +52,7 @@ void MenuController::OnStart() {
         first = MenuType::MainMenuScreen;
     }
     ShowMenu(first);
-    SetActive(ratingsPopup, false);
+    ObjectRefs::SetActive(ratingsPopup, false);
 }
 
 bool MenuController::IsListed(MenuType type) const {
@@ -134,7 +133,7 @@ void MenuController::PlaceCamera(MenuType type) {
 void MenuController::ShowCurrencyBar(MenuType type) {
     const bool fullScreen =
         type == MenuType::MainMenuScreen || type == MenuType::MysteryBoxScreen || type == MenuType::LoadingScreen;
-    SetActive(hudBar, !fullScreen);
+    ObjectRefs::SetActive(hudBar, !fullScreen);
     // The screens with the bar look through the menu camera; the others do not need it.
-    SetActive(camera, !fullScreen);
+    ObjectRefs::SetActive(camera, !fullScreen);
 }
