@@ -20,5 +20,5 @@ int RunHeadless(const HeadlessOptions& options) {
         std::cerr << "scene '" << options.startScene << "' did not load\n";
         return engine::ScriptRun::kFailed;
     }
-    return engine::ScriptRun::RunFile(options.script, std::cout, std::cerr);
+    return engine::ScriptRun::RunFile(options.script, std::cout, std::cerr, options.trace);
 }

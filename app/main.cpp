@@ -28,6 +28,7 @@ struct Options {
     bool headless = false;
     long long seed = -1;
     std::string script;
+    std::string trace;
     std::string scene;
     std::string screenshot;
     int frames = 0;
@@ -43,7 +44,8 @@ struct Options {
 void Usage() {
     std::cout << "usage: highway-hopper [--run] [--data-dir DIR] [--scene NAME] [--screenshot FILE] [--frames N]\n"
                  "                      [--width W] [--height H] [--mute] [--seed N]\n"
-                 "       highway-hopper --headless --script FILE [--seed N] [--scene NAME] [--data-dir DIR]\n"
+                 "       highway-hopper --headless --script FILE [--trace FILE.jsonl] [--seed N] [--scene NAME]\n"
+                 "                      [--data-dir DIR]\n"
                  "       highway-hopper save dump FILE\n"
                  "       highway-hopper scene format [--check] FILE...\n";
 }
@@ -69,6 +71,8 @@ bool Parse(int argc, char** argv, Options& o) {
             o.seed = std::atoll(v.c_str());
         } else if (a == "--script") {
             if (!next(o.script)) return false;
+        } else if (a == "--trace") {
+            if (!next(o.trace)) return false;
         } else if (a == "--scene") {
             if (!next(o.scene)) return false;
         } else if (a == "--screenshot") {
@@ -160,6 +164,7 @@ int main(int argc, char** argv) {
         HeadlessOptions h;
         h.seed = options.seed;
         h.script = options.script;
+        h.trace = options.trace;
         h.startScene = options.scene;
         int result = RunHeadless(h);
         engine::Engine::Get().Reset();  // ends every object and sequence before exit

@@ -93,6 +93,8 @@ private:
 
 }  // namespace
 
+std::string SceneFileFormat::OneLine(const Json& value) { return value.is_array() ? InlineList(value) : Plain(value); }
+
 std::string SceneFileFormat::Format(const std::string& text, const std::string& file) {
     Json j;
     try {

@@ -10,6 +10,8 @@
 // shipped file is in it. Formatting never changes what the loader builds.
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 class SceneFileFormat {
@@ -17,6 +19,10 @@ public:
     // The canonical text of a file's JSON text (ending with a newline).
     // Throws SceneError (naming `file`) for text that is not JSON.
     static std::string Format(const std::string& text, const std::string& file);
+
+    // One value on one line in the files' number form ("[1, 0.5, 2]"), as
+    // messages and the script driver show values.
+    static std::string OneLine(const nlohmann::ordered_json& value);
 
     // A line of at most this many characters keeps a list of lists on one line.
     static constexpr std::size_t kMaxInlineWidth = 100;

@@ -1,6 +1,9 @@
 #include "platform/script/ScriptLine.h"
 
 #include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
 
 namespace engine {
 
@@ -42,6 +45,18 @@ bool ScriptLine::Split(const std::string& line, std::vector<std::string>& words,
         words.push_back(std::move(word));
     }
     return true;
+}
+
+bool ScriptLine::ToInt(const std::string& word, int& out) {
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
+    return ec == std::errc() && end == word.data() + word.size();
+}
+
+bool ScriptLine::ToFloat(const std::string& word, float& out) {
+    if (word.empty()) return false;
+    char* end = nullptr;
+    out = std::strtof(word.c_str(), &end);
+    return end == word.c_str() + word.size() && std::isfinite(out);
 }
 
 }  // namespace engine

@@ -10,9 +10,11 @@ class ScriptRun {
 public:
     static constexpr int kPassed = 0;
     static constexpr int kFailed = 1;      // a line failed: unknown command, failed expectation, ...
-    static constexpr int kUnreadable = 2;  // the file could not be read
+    static constexpr int kUnreadable = 2;  // the script could not be read, or the trace not written
 
-    static int RunFile(const std::string& path, std::ostream& out, std::ostream& err);
+    // With a tracePath, the run's trace (one JSON line per frame) is written there.
+    static int RunFile(const std::string& path, std::ostream& out, std::ostream& err,
+                       const std::string& tracePath = "");
 };
 
 }  // namespace engine

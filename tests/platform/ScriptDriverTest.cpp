@@ -1,58 +1,12 @@
-#include <gtest/gtest.h>
+#include "ScriptDriverFixture.h"
 
-#include <sstream>
-
-#include "SceneTestSupport.h"
-#include "platform/Screen.h"
 #include "platform/Time.h"
 #include "platform/input/Input.h"
-#include "platform/input/InputHook.h"
-#include "platform/physics/PhysicsComponents.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/render/RenderComponents.h"
-#include "platform/scene/SceneFiles.h"
-#include "platform/script/ScriptDriver.h"
 #include "platform/script/ScriptRun.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/UiComponents.h"
 
 using namespace engine;
-using namespace scene_test;
 
 namespace {
-
-const std::string kScripts = std::string(HH_ASSETS_DIR) + "/../tests/scripts/";
-
-class ScriptDriverTest : public SceneTest {
-protected:
-    void SetUp() override {
-        SceneTest::SetUp();
-        RegisterUiComponents();
-        RegisterRenderComponents();
-        RegisterPhysicsComponents();
-        PhysicsWorld::Install();
-        InstallInputHook();
-        Input::Reset();
-        Screen::width = 540;
-        Screen::height = 960;
-        SceneFiles::RegisterAll();
-    }
-    void TearDown() override {
-        Input::Reset();
-        SceneTest::TearDown();
-    }
-    // Loads the fixture and counts clicks of its Play button.
-    void LoadFixture() {
-        ASSERT_EQ(driver.RunLine("load Fixture"), "");
-        ASSERT_EQ(driver.RunLine("frames 1"), "");
-        auto* button = ScriptDriver::FindPath("Canvas/Play")->GetComponent<Button>();
-        ASSERT_NE(button, nullptr);
-        button->onClick.Subscribe([this] { ++playClicks; });
-    }
-    std::ostringstream out;
-    ScriptDriver driver{out};
-    int playClicks = 0;
-};
 
 TEST_F(ScriptDriverTest, FixtureScriptPassesAndFailingScriptFails) {
     std::ostringstream err;
@@ -150,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"expect fill Canvas/Bar 0.3 0.1", ""},
                       LineCase{"expect fill Canvas/Title 1", "no image at 'Canvas/Title'"},
                       LineCase{"expect text Box x", "no text at 'Box'"},
-                      LineCase{"expect speed Box 1", "unknown value 'speed'"},
+                      LineCase{"expect colour Box 1", "unknown value 'colour' (text, active, fill, exists"},
                       LineCase{"expect active Nowhere true", "no object at 'Nowhere'"},
                       LineCase{"expect active Box maybe", "usage: expect"},
                       LineCase{"press Canvas/Hidden", "cannot press 'Canvas/Hidden': 'Canvas/Hidden' is inactive"},
