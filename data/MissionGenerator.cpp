@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "data/ProgressManager.h"
+#include "data/SaturatedInt.h"
 
 namespace {
 
@@ -41,11 +41,6 @@ Template Recognise(const Mission& mission) {
 // The whole number nearest to x, a half going to the even neighbour.
 int Nearest(float x) { return static_cast<int>(std::nearbyint(x)); }
 
-int Saturated(std::int64_t value) {
-    return static_cast<int>(
-        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
 }  // namespace
 
 MissionGenerator& MissionGenerator::SharedInstance() {
@@ -76,11 +71,11 @@ int MissionGenerator::GetTargetCount(const Mission& givenTemplate, int serialNum
     const std::int64_t next = static_cast<std::int64_t>(serialNumber) + 1;
     const float nextF = static_cast<float>(next);
     switch (Recognise(givenTemplate)) {
-        case Template::CollectCash: return Saturated(5568 * next);
+        case Template::CollectCash: return SaturatedInt(5568 * next);
         case Template::CollectMysteryBoxes: return std::max(3, Nearest(nextF * 0.71f));
         case Template::Score: {
             const auto& stats = ProgressManager::Stats();
-            return Saturated(static_cast<std::int64_t>(stats ? stats->ScoreMultiplier() : 1) * 537 * next);
+            return SaturatedInt(static_cast<std::int64_t>(stats ? stats->ScoreMultiplier() : 1) * 537 * next);
         }
         case Template::Evade: return std::max(1, Nearest(nextF * 0.15f));
         case Template::Jump: return Nearest(nextF * 1.4f);
@@ -103,11 +98,11 @@ std::string MissionGenerator::GetDescription(const Mission& givenTemplate, int g
 }
 
 Cost MissionGenerator::GetSkipCost(const Mission&, int serialNumber) const {
-    return Cost(Saturated(40 * (static_cast<std::int64_t>(serialNumber) + 1)), CurrencyType::Standard);
+    return Cost(SaturatedInt(40 * (static_cast<std::int64_t>(serialNumber) + 1)), CurrencyType::Standard);
 }
 
 Cost MissionGenerator::GetReward(const Mission&, int serialNumber) const {
-    return Cost(Saturated(2 * (static_cast<std::int64_t>(serialNumber) + 1)), CurrencyType::CarParts);
+    return Cost(SaturatedInt(2 * (static_cast<std::int64_t>(serialNumber) + 1)), CurrencyType::CarParts);
 }
 
 MissionPtr MissionGenerator::GenerateMission(int givenSerialNumber) const {

@@ -1,11 +1,9 @@
 // Mission: matching, counting and completion.
-#include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <string>
 
 #include "data/Mission.h"
 #include "data/ProgressManager.h"
+#include "data/SaturatedInt.h"
 #include "services/AnalyticsManager.h"
 
 engine::Event<Mission&, bool> Mission::MissionCompletedEvent;
@@ -33,9 +31,7 @@ bool Mission::MatchEvents(const MissionEvent* reference, const MissionEvent* giv
 void Mission::HandleEvent(const MissionEvent& givenEvent) {
     if (status != MissionStatus::Active || !MatchEvents(trackedEvent.get(), &givenEvent)) return;
     const int increment = (givenEvent.data && givenEvent.data->value) ? *givenEvent.data->value : 1;
-    const std::int64_t sum = static_cast<std::int64_t>(progressCounter) + increment;
-    progressCounter = static_cast<int>(
-        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    progressCounter = SaturatingAdd(progressCounter, increment);
     UpdateStatus();
 }
 
@@ -74,5 +70,5 @@ void Mission::MissionFailed() {
 void Mission::CountAttempt() {
     if (status != MissionStatus::Active) return;
     if (attemptsLimit > 0 && attemptsCounter >= attemptsLimit) MissionFailed();
-    ++attemptsCounter;
+    attemptsCounter = SaturatingAdd(attemptsCounter, 1);
 }

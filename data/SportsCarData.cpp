@@ -4,10 +4,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string_view>
 
 #include "data/LocalClock.h"
+#include "data/SaturatedInt.h"
 #include "platform/DebugLog.h"
 
 namespace {
@@ -81,8 +81,7 @@ int SportsCarData::CalculateIncome() const {
         static_cast<std::int64_t>(collectionCount) * (IncomePerVehicle ? IncomePerVehicle->Amount() : 0);
     if (HasActiveUpgrade(CarCollectionUpgradesIDs::CashMoney)) income *= 2;
     if (doubleBonus) income *= 2;
-    return static_cast<int>(
-        std::clamp<std::int64_t>(income, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return SaturatedInt(income);
 }
 
 int SportsCarData::CalculateCheatCost() const {

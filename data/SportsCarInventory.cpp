@@ -1,8 +1,6 @@
 #include "data/SportsCarInventory.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <string>
 #include <utility>
 
@@ -10,6 +8,7 @@
 #include "data/GameState.h"
 #include "data/GameStateManager.h"
 #include "data/InventoryManager.h"
+#include "data/SaturatedInt.h"
 #include "platform/DebugLog.h"
 #include "services/AnalyticsManager.h"
 
@@ -89,9 +88,7 @@ void SportsCarInventory::AddIncomeEarnedValue(int collectionID, int incomeToAdd)
         return;
     }
     if (const auto& wallet = InventoryManager::Currencies()) wallet->Add(Cost(incomeToAdd, CurrencyType::Standard));
-    const std::int64_t earned = static_cast<std::int64_t>(car->incomeEarned) + incomeToAdd;
-    car->incomeEarned = static_cast<int>(
-        std::clamp<std::int64_t>(earned, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    car->incomeEarned = SaturatingAdd(car->incomeEarned, incomeToAdd);
     SaveToGameState();
 }
 

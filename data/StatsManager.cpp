@@ -2,6 +2,7 @@
 
 #include "data/GameState.h"
 #include "data/GameStateManager.h"
+#include "data/SaturatedInt.h"
 #include "services/AnalyticsManager.h"
 
 void StatsManager::Initialize(const StatsManager& given) {
@@ -37,19 +38,19 @@ void StatsManager::AddToDistanceCovered(int givenDeltaDistance) {
 }
 
 void StatsManager::IncrementEndlessRunsStartedCount() {
-    ++totalEndlessRunsStarted;
+    totalEndlessRunsStarted = SaturatingAdd(totalEndlessRunsStarted, 1);
     SaveCurrentStateToDisk();
 }
 
 void StatsManager::RecordEndlessRunsEnded(float runDuration) {
     const float n = static_cast<float>(totalEndlessRunsEnded);
     averageEndlessRunDuration = (n * averageEndlessRunDuration + runDuration) / (n + 1.0f);
-    ++totalEndlessRunsEnded;
+    totalEndlessRunsEnded = SaturatingAdd(totalEndlessRunsEnded, 1);
     SaveCurrentStateToDisk();
 }
 
 void StatsManager::IncrementAppLaunchCount() {
-    ++totalAppLaunches;
+    totalAppLaunches = SaturatingAdd(totalAppLaunches, 1);
     SaveCurrentStateToDisk();
     if (AnalyticsManager::instance)
         AnalyticsManager::instance->LogCustomEvent("app_launch", {{"launch_count", totalAppLaunches}});
