@@ -17,3 +17,16 @@ LocalDateTime LocalDateTime::Now() {
     const auto offset = std::chrono::duration_cast<TimeSpan>(std::chrono::seconds(local.tm_gmtoff));
     return LocalDateTime{kUnixEpochTicks + sinceEpoch.count() + offset.count()};
 }
+
+namespace {
+constexpr int kKindShift = 62;
+constexpr std::uint64_t kTicksMask = (1ULL << kKindShift) - 1;
+}  // namespace
+
+std::uint64_t LocalDateTime::SavedBits() const {
+    return (static_cast<std::uint64_t>(ticks) & kTicksMask) | (static_cast<std::uint64_t>(kind) << kKindShift);
+}
+
+LocalDateTime LocalDateTime::FromSavedBits(std::uint64_t bits) {
+    return LocalDateTime{static_cast<std::int64_t>(bits & kTicksMask), static_cast<DateKind>(bits >> kKindShift)};
+}

@@ -147,7 +147,7 @@ private:
             }
             car->doubleBonus = binder.Bool(object, "doubleBonus");
             car->raceMode = binder.Bool(object, "raceMode");
-            car->raceStartTime = LocalDateTime{binder.DateTicks(object, "raceStartTime")};
+            car->raceStartTime = LocalDateTime::FromSavedBits(binder.DateBits(object, "raceStartTime"));
             return car;
         });
     }

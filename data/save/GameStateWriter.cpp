@@ -22,10 +22,6 @@ namespace {
 using W = NrbfWriter;
 using Kind = NrbfWriter::IdentityKind;
 
-// Top two bits of a saved date: its kind. The game's dates are local, except
-// the smallest date, which has no kind.
-constexpr std::uint64_t kLocalKind = 2ULL << 62;
-
 template <class T> using BodyOf = void (*)(W&, std::int32_t, const std::shared_ptr<T>&);
 
 template <class T> void Ref(W& w, const std::shared_ptr<T>& object, BodyOf<T> body) {
@@ -122,8 +118,7 @@ void WriteCar(W& w, std::int32_t id, const std::shared_ptr<SportsCarData>& car) 
     w.Int32(car->currentLevel);
     w.Bool(car->doubleBonus);
     w.Bool(car->raceMode);
-    const auto ticks = static_cast<std::uint64_t>(car->raceStartTime.ticks);
-    w.Int64(static_cast<std::int64_t>(ticks == 0 ? 0 : ticks | kLocalKind));
+    w.Int64(static_cast<std::int64_t>(car->raceStartTime.SavedBits()));
 }
 
 void WriteGarage(W& w, std::int32_t id, const std::shared_ptr<SportsCarInventory>& garage) {

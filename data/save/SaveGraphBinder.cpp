@@ -74,13 +74,12 @@ std::int64_t SaveGraphBinder::TimeSpanTicks(const NrbfObject& object, const std:
     return static_cast<std::int64_t>(Primitive(object, memberName, NrbfPrimitiveType::TimeSpan).bits);
 }
 
-std::int64_t SaveGraphBinder::DateTicks(const NrbfObject& object, const std::string& memberName) const {
+std::uint64_t SaveGraphBinder::DateBits(const NrbfObject& object, const std::string& memberName) const {
     const std::uint64_t raw = Primitive(object, memberName, NrbfPrimitiveType::DateTime).bits;
-    const auto ticks = static_cast<std::int64_t>(raw & kTicksMask);
-    if (ticks > kMaxDateTicks || (raw >> 62) == 3) {
+    if (static_cast<std::int64_t>(raw & kTicksMask) > kMaxDateTicks) {
         throw NrbfFormatError("member " + Where(object, memberName) + " is not a valid date");
     }
-    return ticks;
+    return raw;
 }
 
 std::string SaveGraphBinder::Text(const NrbfObject& object, const std::string& memberName) {

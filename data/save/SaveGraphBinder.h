@@ -32,8 +32,9 @@ public:
     float Float(const NrbfObject& object, const std::string& memberName) const;
     bool Bool(const NrbfObject& object, const std::string& memberName) const;
     std::int64_t TimeSpanTicks(const NrbfObject& object, const std::string& memberName) const;
-    // Ticks of a date (its kind dropped); checked to lie within the calendar.
-    std::int64_t DateTicks(const NrbfObject& object, const std::string& memberName) const;
+    // The 64 bits of a date as saved (ticks and kind, every kind accepted);
+    // the ticks are checked to lie within the calendar.
+    std::uint64_t DateBits(const NrbfObject& object, const std::string& memberName) const;
     // A null text reads as empty.
     std::string Text(const NrbfObject& object, const std::string& memberName);
     std::optional<std::int32_t> OptionalInt(const NrbfObject& object, const std::string& memberName) const;

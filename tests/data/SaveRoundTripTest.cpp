@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "SaveDocumentEncoder.h"
 #include "SaveSampleState.h"
 #include "SaveStateComparison.h"
@@ -36,6 +38,34 @@ TEST_F(SaveRoundTrip, TimeSpansDatesAndOptionalIntsComeBack) {
     EXPECT_EQ(missions[1]->trackedEvent->data->id, 3);
     EXPECT_FALSE(missions[1]->trackedEvent->data->value.has_value());
 }
+
+class DateKinds : public SaveRoundTrip, public ::testing::WithParamInterface<DateKind> {};
+
+// Every kind the platform writes is read and written back bit for bit.
+TEST_P(DateKinds, ComeBackAndAreWrittenAsTheyWereRead) {
+    constexpr std::int64_t ticks = 63'900'000'000LL * save_sample::kTicksPerSecond + 5;
+    const auto state = save_sample::State();
+    state->sportsCarsInventory->allSportsCars[1]->raceStartTime = LocalDateTime{ticks, GetParam()};
+    const auto bytes = GameStateWriter::Write(state);
+
+    const NrbfDocument document = NrbfReader::Read(bytes);
+    const auto car = std::find_if(document.objects.begin(), document.objects.end(), [](const NrbfObject& object) {
+        return object.classInfo->name == "SportsCarData" && object.Member("uid")->bits == 1;
+    });
+    ASSERT_NE(car, document.objects.end());
+    EXPECT_EQ(car->Member("raceStartTime")->bits,
+              static_cast<std::uint64_t>(ticks) | (static_cast<std::uint64_t>(GetParam()) << 62));
+
+    const auto loaded = GameStateReader::Read(bytes);
+    const LocalDateTime read = loaded->sportsCarsInventory->allSportsCars[1]->raceStartTime;
+    EXPECT_EQ(read.ticks, ticks);
+    EXPECT_EQ(read.kind, GetParam());
+    EXPECT_EQ(GameStateWriter::Write(loaded), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DateKinds,
+                         ::testing::Values(DateKind::Unspecified, DateKind::Utc, DateKind::Local,
+                                           DateKind::LocalAmbiguous));
 
 TEST_F(SaveRoundTrip, SharedObjectsComeBackShared) {
     const auto loaded = GameStateReader::Read(GameStateWriter::Write(save_sample::State()));
