@@ -53,9 +53,9 @@ std::vector<std::string_view> CutLines(std::string_view text) {
     }
 }
 
-}  // namespace
-
-std::vector<std::string> CSVReader::SplitCsvLine(std::string_view line) {
+// The fields of one line; `unclosed` is set when a field opens with a double
+// quote that no closing quote matches (the field then keeps it as text).
+std::vector<std::string> SplitLine(std::string_view line, bool& unclosed) {
     std::vector<std::string> fields;
     std::size_t pos = 0;
     while (pos < line.size()) {
@@ -66,6 +66,7 @@ std::vector<std::string> CSVReader::SplitCsvLine(std::string_view line) {
             continue;
         }
         std::size_t quoted = (c == '"') ? QuotedFieldLength(line, pos) : 0;
+        if (c == '"' && quoted == 0) unclosed = true;
         if (quoted > 0) {
             fields.emplace_back(line.substr(pos + 1, quoted - 2));
             pos += quoted;
@@ -77,6 +78,24 @@ std::vector<std::string> CSVReader::SplitCsvLine(std::string_view line) {
         if (pos < line.size() && line[pos] == ',') ++pos;
     }
     return fields;
+}
+
+}  // namespace
+
+std::vector<std::string> CSVReader::SplitCsvLine(std::string_view line) {
+    bool unclosed = false;
+    return SplitLine(line, unclosed);
+}
+
+std::vector<int> CSVReader::LinesWithUnclosedQuotes(std::string_view text) {
+    std::vector<int> found;
+    const std::vector<std::string_view> lines = CutLines(text);
+    for (std::size_t y = 0; y < lines.size(); ++y) {
+        bool unclosed = false;
+        SplitLine(lines[y], unclosed);
+        if (unclosed) found.push_back(static_cast<int>(y) + 1);
+    }
+    return found;
 }
 
 CsvGrid CSVReader::SplitCsvGrid(std::string_view text) {

@@ -15,4 +15,7 @@ public:
     static CsvGrid SplitCsvGrid(std::string_view text);
     // The fields of one line, in order, with their quotes still doubled.
     static std::vector<std::string> SplitCsvLine(std::string_view line);
+    // The lines (from 1) on which a field opens with a double quote that no
+    // closing quote matches: the splitter then reads the quote as text.
+    static std::vector<int> LinesWithUnclosedQuotes(std::string_view text);
 };

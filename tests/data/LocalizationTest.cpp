@@ -60,6 +60,47 @@ TEST_F(LocalizationTest, DuplicateKeyKeepsTheFirstTextAndWarns) {
     EXPECT_TRUE(engine::DebugLog::CapturedContains("\"K\" on line 2"));
 }
 
+struct DamagedTable {
+    const char* name;
+    std::string text;
+    const char* logged;  // after the table's name
+    const char* key;     // a key that still reads
+    const char* value;
+};
+
+class DamagedStringTable : public LocalizationTest, public ::testing::WithParamInterface<DamagedTable> {};
+
+TEST_P(DamagedStringTable, IsLoggedWithTheFileAndLine) {
+    engine::DebugLog::StartCapture();
+    Load(GetParam().text);
+    EXPECT_TRUE(
+        engine::DebugLog::CapturedContains(std::string("String table \"CSVs/AllStrings-EN\"") + GetParam().logged))
+        << GetParam().logged;
+    EXPECT_TRUE(Localization::GetInitCalled());
+    EXPECT_EQ(Localization::GetText(GetParam().key), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, DamagedStringTable,
+    ::testing::Values(
+        DamagedTable{"Empty", "", " holds no text", "K", ""},
+        DamagedTable{"OnlyBlankLines", "\n\n,\n", " holds no text", "K", ""},
+        // Not a key-and-text table at all: no line holds a text.
+        DamagedTable{"NoTextColumn", "Key Text\nK\nL", ", line 1: a key without a text (no comma after it)", "K", ""},
+        DamagedTable{"KeyWithoutText", "A,one\nB\nC,three", ", line 2: a key without a text", "C", "three"},
+        DamagedTable{"StrayQuote", "A,one\nB,\"two, and more\nC,three",
+                     ", line 2: a double quote opens a text and is never closed", "C", "three"},
+        DamagedTable{"DuplicateKey", "A,one\nA,two", ": key \"A\" on line 2 is already defined", "A", "one"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LocalizationTest, OneFaultOnManyLinesIsOneLogLine) {
+    engine::DebugLog::StartCapture();
+    Load("A\nB\nC\nD,text");
+    EXPECT_TRUE(engine::DebugLog::CapturedContains("line 1: a key without a text"));
+    EXPECT_TRUE(engine::DebugLog::CapturedContains("(and on 2 more lines)"));
+    EXPECT_EQ(engine::DebugLog::Captured().size(), 1u);
+}
+
 TEST_F(LocalizationTest, InitReadsTheChangedResource) {
     Load("K,old");
     Load("K,new");
