@@ -12,6 +12,7 @@
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/PersistentData.h"
+#include "platform/PreferenceStore.h"
 #include "platform/Random.h"
 #include "platform/TextResources.h"
 #include "platform/Time.h"
@@ -132,6 +133,13 @@ void OpenRunAtOnce() {
     SplashScreen::CountLaunch();
 }
 
+// Ends every object and sequence before exit, then writes the preference
+// changes made since the last frame (by the last frame's callers or on the way out).
+void EndEngine() {
+    engine::Engine::Get().Reset();
+    engine::PreferenceStore::Flush();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -167,7 +175,7 @@ int main(int argc, char** argv) {
         h.trace = options.trace;
         h.startScene = options.scene;
         int result = RunHeadless(h);
-        engine::Engine::Get().Reset();  // ends every object and sequence before exit
+        EndEngine();
         return result;
     }
 
@@ -178,6 +186,7 @@ int main(int argc, char** argv) {
     if (!engine::Engine::Get().LoadSceneNow(scene)) {
         std::cerr << "The start scene '" << scene << "' could not be loaded (see " << engine::PersistentData::Path()
                   << "/log.txt)\n";
+        EndEngine();
         return 1;
     }
     std::cout << "Loaded scene '" << scene << "' with " << engine::Engine::Get().ObjectCount() << " objects\n";
@@ -192,11 +201,11 @@ int main(int argc, char** argv) {
     window.sound = options.sound;
     int result = frontend::RunWindow(window);
     if (result != 2) {
-        engine::Engine::Get().Reset();
+        EndEngine();
         return result;
     }
 #endif
     int result2 = RunWithoutWindow(options);
-    engine::Engine::Get().Reset();
+    EndEngine();
     return result2;
 }

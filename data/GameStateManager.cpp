@@ -10,22 +10,21 @@
 #include "platform/PersistentData.h"
 
 std::shared_ptr<GameState> GameStateManager::currentState;
+bool GameStateManager::damagedFileInPlace = false;
 
-namespace {
-
-// Keeps an unreadable save file for inspection and lets the player start anew.
-void SetAside(const std::string& path, const std::string& reason) {
-    const auto movedTo = engine::PersistentData::MoveAside(path);
-    if (movedTo) {
+void GameStateManager::SetAside(const std::string& path, const std::string& reason) {
+    std::string whyNotMoved;
+    if (const auto movedTo = engine::PersistentData::MoveAside(path, whyNotMoved)) {
         engine::DebugLog::Error("Save file " + path + " cannot be read (" + reason + "); moved aside as " + *movedTo +
                                 "; starting from the first-ever state");
-    } else {
-        engine::DebugLog::Error("Save file " + path + " cannot be read (" + reason +
-                                ") and could not be moved aside; starting from the first-ever state");
+        return;
     }
+    damagedFileInPlace = true;
+    engine::DebugLog::Error("Save file " + path + " cannot be read (" + reason + ") and could not be moved aside (" +
+                            whyNotMoved +
+                            "); it is kept as it is and nothing is saved over it, so this session starts from the "
+                            "first-ever state and its progress is not saved");
 }
-
-}  // namespace
 
 std::string GameStateManager::SaveFilePath() { return engine::PersistentData::Path() + "/g.s"; }
 
@@ -38,14 +37,14 @@ const std::shared_ptr<GameState>& GameStateManager::CurrentState() { return curr
 
 std::shared_ptr<GameState> GameStateManager::LoadSavedStateFromDisk() {
     const std::string path = SaveFilePath();
-    if (!engine::PersistentData::Exists(path)) return nullptr;
-    const auto bytes = engine::PersistentData::ReadAll(path);
-    if (!bytes) {
-        SetAside(path, "the file cannot be opened");
+    const auto file = engine::PersistentData::Read(path, kMaxSaveFileBytes);
+    if (file.outcome == engine::PersistentData::FileRead::Outcome::Missing) return nullptr;
+    if (!file.Ok()) {
+        SetAside(path, file.reason);
         return nullptr;
     }
     try {
-        return GameStateReader::Read(*bytes);
+        return GameStateReader::Read(file.bytes);
     } catch (const std::exception& error) {
         SetAside(path, error.what());
         return nullptr;
@@ -55,8 +54,11 @@ std::shared_ptr<GameState> GameStateManager::LoadSavedStateFromDisk() {
 void GameStateManager::SaveState(const std::shared_ptr<GameState>& givenState) {
     if (!givenState) return;
     const std::string path = SaveFilePath();
-    if (!engine::PersistentData::WriteAllDurable(path, GameStateWriter::Write(givenState))) {
-        engine::DebugLog::Error("Could not write the save file " + path + "; the previous file is kept");
+    // The start-up has said that an unreadable file is kept in place; it stays untouched.
+    if (!damagedFileInPlace && !engine::PersistentData::WriteAllDurable(path, GameStateWriter::Write(givenState))) {
+        engine::DebugLog::Error("Could not save the game to " + path +
+                                (engine::PersistentData::Exists(path) ? "; the previous save file is kept"
+                                                                      : "; there is no earlier save file"));
     }
     currentState = givenState;
 }
@@ -73,5 +75,6 @@ void GameStateManager::SaveCurrentState() {
 
 void GameStateManager::Reset() {
     currentState.reset();
+    damagedFileInPlace = false;
     SavedListShapes::Clear();
 }

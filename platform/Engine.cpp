@@ -4,6 +4,7 @@
 
 #include "platform/DebugLog.h"
 #include "platform/ObjectPath.h"
+#include "platform/PreferenceStore.h"
 #include "platform/Time.h"
 
 namespace engine {
@@ -58,6 +59,7 @@ void Engine::Frame(float realDeltaTime) {
     graveyardComponents_.clear();
     graveyardObjects_.clear();
     DrainPosted();
+    PreferenceStore::Flush();
 }
 
 void Engine::RunFrames(int frames, float frameTime) {
@@ -154,6 +156,8 @@ bool Engine::LoadSceneNow(const std::string& name) {
 
 void Engine::SendApplicationPause(bool paused) {
     ForEachLive([&](Component* c) { c->OnApplicationPause(paused); });
+    // A paused application may be ended without another frame.
+    if (paused) PreferenceStore::Flush();
 }
 
 void Engine::SendApplicationFocus(bool focused) {
@@ -162,6 +166,7 @@ void Engine::SendApplicationFocus(bool focused) {
 
 void Engine::SendApplicationQuit() {
     ForEachLive([](Component* c) { c->OnApplicationQuit(); });
+    PreferenceStore::Flush();
 }
 
 void Engine::Post(std::function<void()> call) {

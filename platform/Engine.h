@@ -14,6 +14,7 @@
 //   8. end-of-frame waits
 //   9. deferred destroys, then a requested scene load
 //  10. calls posted from other threads
+//  11. the frame's preference changes, in one write (PreferenceStore::Flush)
 // Everything runs on the thread that calls Frame(); Post() is the only
 // thread-safe entry.
 #include <functional>
@@ -57,7 +58,8 @@ public:
     const std::string& ActiveSceneName() const { return activeScene_; }
     bool SceneLoadPending() const { return !pendingScene_.empty(); }
 
-    // Application events, sent to every live component.
+    // Application events, sent to every live component. Pausing and quitting
+    // then write the pending preference changes.
     void SendApplicationPause(bool paused);
     void SendApplicationFocus(bool focused);
     void SendApplicationQuit();

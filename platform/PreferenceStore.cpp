@@ -1,5 +1,12 @@
 #include "platform/PreferenceStore.h"
 
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <optional>
+#include <variant>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/DebugLog.h"
@@ -10,8 +17,13 @@ namespace {
 using Value = std::variant<int, std::string>;
 struct Store {
     std::map<std::string, Value> values;
+    // Values of the file that the store cannot hold, written back as they stood.
+    std::map<std::string, nlohmann::json> unreadable;
     std::string file;
     bool loaded = false;
+    bool pending = false;
+    // The file could not be read nor moved aside: it is never written over.
+    bool keepFile = false;
 };
 Store& S() {
     static Store store;
@@ -20,26 +32,68 @@ Store& S() {
 void EnsureLoaded() {
     if (!S().loaded) PreferenceStore::Load();
 }
+void Changed(const std::string& key) {
+    S().unreadable.erase(key);
+    S().pending = true;
+}
+
+// An int when the number is one, else nothing.
+std::optional<int> IntValue(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        if (number <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return static_cast<int>(number);
+    } else if (value.is_number_integer()) {
+        const auto number = value.get<std::int64_t>();
+        if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()) {
+            return static_cast<int>(number);
+        }
+    }
+    return std::nullopt;
+}
+
+// The file could not be used: moved aside when it can be, else kept untouched.
+void SetAside(const std::string& file, const std::string& reason) {
+    std::string whyNotMoved;
+    if (const auto movedTo = PersistentData::MoveAside(file, whyNotMoved)) {
+        DebugLog::Error("Preference file " + file + " is damaged (" + reason + "); moved aside as " + *movedTo +
+                        "; starting with no preferences");
+        return;
+    }
+    S().keepFile = true;
+    DebugLog::Error("Preference file " + file + " is damaged (" + reason + ") and could not be moved aside (" +
+                    whyNotMoved + "); starting with no preferences, and nothing is written over the file");
+}
 }  // namespace
 
 void PreferenceStore::Load() { LoadFrom(PersistentData::Path() + "/prefs.json"); }
 
 void PreferenceStore::LoadFrom(const std::string& file) {
-    S().values.clear();
+    if (S().loaded) Flush();
+    S() = Store{};
     S().file = file;
     S().loaded = true;
-    auto bytes = PersistentData::ReadAll(file);
-    if (!bytes) return;
-    try {
-        auto json = nlohmann::json::parse(bytes->begin(), bytes->end());
-        if (!json.is_object()) throw std::runtime_error("not an object");
-        for (auto& [key, value] : json.items()) {
-            if (value.is_number_integer()) S().values[key] = value.get<int>();
-            else if (value.is_string()) S().values[key] = value.get<std::string>();
+    auto read = PersistentData::Read(file, kMaxFileBytes);
+    if (read.outcome == PersistentData::FileRead::Outcome::Missing) return;
+    if (!read.Ok()) {
+        SetAside(file, read.reason);
+        return;
+    }
+    const auto json = nlohmann::json::parse(read.bytes.begin(), read.bytes.end(), nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        SetAside(file, json.is_discarded() ? "not JSON" : "not an object");
+        return;
+    }
+    for (const auto& [key, value] : json.items()) {
+        if (const auto number = IntValue(value)) {
+            S().values[key] = *number;
+        } else if (value.is_string()) {
+            S().values[key] = value.get<std::string>();
+        } else {
+            S().unreadable[key] = value;
+            DebugLog::Warning("Preference \"" + key + "\" in " + file + " holds " +
+                              value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+                              ", neither a text nor a number in the int range; it reads as absent");
         }
-    } catch (const std::exception& e) {
-        S().values.clear();
-        DebugLog::Error("Preference file " + file + " is damaged (" + e.what() + "); starting with no preferences");
     }
 }
 
@@ -66,13 +120,13 @@ std::string PreferenceStore::GetString(const std::string& key, const std::string
 void PreferenceStore::SetInt(const std::string& key, int value) {
     EnsureLoaded();
     S().values[key] = value;
-    Flush();
+    Changed(key);
 }
 
 void PreferenceStore::SetString(const std::string& key, const std::string& value) {
     EnsureLoaded();
     S().values[key] = value;
-    Flush();
+    Changed(key);
 }
 
 bool PreferenceStore::HasKey(const std::string& key) {
@@ -83,21 +137,30 @@ bool PreferenceStore::HasKey(const std::string& key) {
 void PreferenceStore::DeleteKey(const std::string& key) {
     EnsureLoaded();
     S().values.erase(key);
-    Flush();
+    Changed(key);
 }
 
 void PreferenceStore::DeleteAll() {
     EnsureLoaded();
     S().values.clear();
-    Flush();
+    S().unreadable.clear();
+    S().pending = true;
 }
 
+bool PreferenceStore::HasPendingChanges() { return S().pending; }
+
 void PreferenceStore::Flush() {
+    Store& store = S();
+    if (!store.pending) return;
+    store.pending = false;
+    if (store.keepFile) return;
     nlohmann::json json = nlohmann::json::object();
-    for (auto& [key, value] : S().values) std::visit([&](auto& v) { json[key] = v; }, value);
-    std::string text = json.dump(2);
-    if (!PersistentData::WriteAllDurable(S().file, std::vector<std::uint8_t>(text.begin(), text.end())))
-        DebugLog::Error("Could not write preferences to " + S().file);
+    for (const auto& [key, value] : store.unreadable) json[key] = value;
+    for (const auto& [key, value] : store.values) std::visit([&](const auto& v) { json[key] = v; }, value);
+    const std::string text = json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (!PersistentData::WriteAllDurable(store.file, std::vector<std::uint8_t>(text.begin(), text.end()))) {
+        DebugLog::Error("Could not write preferences to " + store.file + "; the changes stay in memory");
+    }
 }
 
 }  // namespace engine

@@ -9,7 +9,9 @@
 namespace engine {
 namespace {
 bool signedIn = false;
-}
+// A score that cannot be written is logged once.
+bool lossLogged = false;
+}  // namespace
 
 void GameServicesClient::SignInSilently() { signedIn = true; }
 bool GameServicesClient::IsSignedIn() { return signedIn; }
@@ -23,12 +25,14 @@ void GameServicesClient::SubmitScore(const std::string& leaderboardId, std::int6
     line["score"] = score;
     line["tag"] = scoreTag;
     line["signedIn"] = signedIn;
-    std::ofstream out(ScoresFilePath(), std::ios::app);
-    if (!out) {
-        DebugLog::Warning("Game services: cannot write " + ScoresFilePath());
-        return;
+    std::string reason;
+    if (!PersistentData::AppendLine(ScoresFilePath(),
+                                    line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), reason) &&
+        !lossLogged) {
+        lossLogged = true;
+        DebugLog::Warning("Game services stand-in cannot append to " + ScoresFilePath() + " (" + reason +
+                          "); this score and any later one it cannot write are lost");
     }
-    out << line.dump() << '\n';
 }
 
 std::vector<nlohmann::ordered_json> GameServicesClient::SubmittedScores() {
@@ -44,6 +48,7 @@ std::vector<nlohmann::ordered_json> GameServicesClient::SubmittedScores() {
 
 void GameServicesClient::ResetForTests() {
     signedIn = false;
+    lossLogged = false;
     std::error_code ec;
     std::filesystem::remove(ScoresFilePath(), ec);
 }

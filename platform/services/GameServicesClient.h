@@ -3,6 +3,7 @@
 // network. Every submitted score is appended as one JSON line to
 // "leaderboard-scores.jsonl" in the persistent data directory:
 //   {"leaderboard":"<id>","score":<64-bit>,"tag":"<text>","signedIn":<bool>}
+// A score that cannot be appended (a full disk) is logged, once per process.
 // A silent sign-in always succeeds. Main loop only.
 #include <cstdint>
 #include <string>

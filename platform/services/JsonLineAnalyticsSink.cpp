@@ -66,12 +66,12 @@ void JsonLineAnalyticsSink::Send(const std::string& eventName, const AnalyticsPa
         // Invalid UTF-8 in a text: keep the event, replace the bad bytes.
         text = ToJson(eventName, parameters).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     }
-    std::ofstream out(FilePath(), std::ios::app);
-    if (!out) {
-        DebugLog::Warning("Analytics stand-in cannot write " + FilePath());
-        return;
+    std::string reason;
+    if (!PersistentData::AppendLine(FilePath(), text, reason) && !lossLogged) {
+        lossLogged = true;
+        DebugLog::Warning("Analytics stand-in cannot append to " + FilePath() + " (" + reason + "); event \"" +
+                          eventName + "\" and any later event it cannot write are lost");
     }
-    out << text << '\n';
 }
 
 std::vector<nlohmann::ordered_json> JsonLineAnalyticsSink::ReadLines() const {

@@ -1,7 +1,8 @@
 #pragma once
 // Local stand-in for an outside analytics service: every event received is
 // appended as one JSON line to a file of its own in the persistent data
-// directory, so that a person or a test sees exactly what the service got:
+// directory, so that a person or a test sees exactly what the service got
+// (an event that cannot be appended, on a full disk, is logged once per sink):
 //   {"event":"<name>","params":[{"key":"<k>","type":"int32|int64|float|double|text|none","value":<v>},...]}
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ public:
 
 private:
     std::string fileName;
+    // An event that cannot be written is logged once per sink.
+    bool lossLogged = false;
 };
 
 }  // namespace engine
