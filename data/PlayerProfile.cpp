@@ -25,19 +25,19 @@ void PlayerProfile::OnCreate() {
 }
 
 void PlayerProfile::SetSFXEnabled(int value) { PreferenceStore::SetInt(kSFXEnabled, value); }
-int PlayerProfile::GetSFXEnabled() const { return PreferenceStore::GetInt(kSFXEnabled, 0); }
+int PlayerProfile::GetSFXEnabled() { return PreferenceStore::GetInt(kSFXEnabled, 0); }
 
 void PlayerProfile::SetMusicEnabled(int value) { PreferenceStore::SetInt(kMusicEnabled, value); }
-int PlayerProfile::GetMusicEnabled() const { return PreferenceStore::GetInt(kMusicEnabled, 0); }
+int PlayerProfile::GetMusicEnabled() { return PreferenceStore::GetInt(kMusicEnabled, 0); }
 
 void PlayerProfile::SetHasSeenTutorial(int value) { PreferenceStore::SetInt(kHasSeenTutorial, value); }
-int PlayerProfile::GetHasSeenTutorial() const { return PreferenceStore::GetInt(kHasSeenTutorial, 0); }
+int PlayerProfile::GetHasSeenTutorial() { return PreferenceStore::GetInt(kHasSeenTutorial, 0); }
 
 void PlayerProfile::SetCanSeenNotification(int value) { PreferenceStore::SetInt(kCanSeenNotification, value); }
-int PlayerProfile::GetCanSeenNotification() const { return PreferenceStore::GetInt(kCanSeenNotification, 0); }
+int PlayerProfile::GetCanSeenNotification() { return PreferenceStore::GetInt(kCanSeenNotification, 0); }
 
 void PlayerProfile::SetHasSeenFirstAd(int value) { PreferenceStore::SetInt(kHasSeenFirstAd, value); }
-int PlayerProfile::GetHasSeenFirstAd() const { return PreferenceStore::GetInt(kHasSeenFirstAd, 0); }
+int PlayerProfile::GetHasSeenFirstAd() { return PreferenceStore::GetInt(kHasSeenFirstAd, 0); }
 
 void PlayerProfile::SetResultGdprSdk(int value) { PreferenceStore::SetInt(kResultGdprSdk, value); }
 int PlayerProfile::GetResultGdprSdk() {
@@ -48,24 +48,20 @@ int PlayerProfile::GetResultGdprSdk() {
 void PlayerProfile::SetHasSeenGearScreenTutorial(int value) {
     PreferenceStore::SetInt(kHasSeenGearScreenTutorial, value);
 }
-int PlayerProfile::GetHasSeenGearScreenTutorial() const {
-    return PreferenceStore::GetInt(kHasSeenGearScreenTutorial, 0);
-}
+int PlayerProfile::GetHasSeenGearScreenTutorial() { return PreferenceStore::GetInt(kHasSeenGearScreenTutorial, 0); }
 
 void PlayerProfile::SetRewardedVideoMysteryBox(int value) {
     engine::DebugLog::Info("RewardedVideoMysteryBox: " + std::to_string(value));
     PreferenceStore::SetInt(kRewardedVideoMysteryBox, value);
 }
-int PlayerProfile::GetRewardedVideoMysteryBox() const { return PreferenceStore::GetInt(kRewardedVideoMysteryBox, 0); }
+int PlayerProfile::GetRewardedVideoMysteryBox() { return PreferenceStore::GetInt(kRewardedVideoMysteryBox, 0); }
 
 void PlayerProfile::SetFirstRewardedVideoAd(const std::string& value) {
     engine::DebugLog::Info("FirstRewardedVideoAd: " + value);
     PreferenceStore::SetString(kFirstRewardedVideoAd, value);
 }
-std::string PlayerProfile::GetFirstRewardedVideoAd() const {
-    return PreferenceStore::GetString(kFirstRewardedVideoAd, "");
-}
-bool PlayerProfile::CheckIfRewardedVideoExists() const { return PreferenceStore::HasKey(kFirstRewardedVideoAd); }
+std::string PlayerProfile::GetFirstRewardedVideoAd() { return PreferenceStore::GetString(kFirstRewardedVideoAd, ""); }
+bool PlayerProfile::CheckIfRewardedVideoExists() { return PreferenceStore::HasKey(kFirstRewardedVideoAd); }
 
 void PlayerProfile::SetPPForFirstLaunch() {
     PreferenceStore::SetInt(kHasSeenTutorial, 0);

@@ -1,36 +1,38 @@
 #pragma once
-// Typed access to the settings and flags kept in the preference store. A
-// component on the persistent application object; every operation reads or
-// writes one key at once. Creating it switches sound effects and music on.
+// Typed access to the settings and flags kept in the preference store, and
+// the one place their keys are spelled. A component on the persistent
+// application object; creating it switches sound effects and music on. It
+// keeps nothing of its own: every operation reads or writes one key at once,
+// so the operations are static and callers need no instance.
 #include <string>
 
 #include "platform/Component.h"
 
 class PlayerProfile : public engine::Component {
 public:
-    void SetSFXEnabled(int value);
-    int GetSFXEnabled() const;
-    void SetMusicEnabled(int value);
-    int GetMusicEnabled() const;
-    void SetHasSeenTutorial(int value);
-    int GetHasSeenTutorial() const;
-    void SetCanSeenNotification(int value);
-    int GetCanSeenNotification() const;
-    void SetHasSeenFirstAd(int value);
-    int GetHasSeenFirstAd() const;
-    void SetResultGdprSdk(int value);
+    static void SetSFXEnabled(int value);
+    static int GetSFXEnabled();
+    static void SetMusicEnabled(int value);
+    static int GetMusicEnabled();
+    static void SetHasSeenTutorial(int value);
+    static int GetHasSeenTutorial();
+    static void SetCanSeenNotification(int value);
+    static int GetCanSeenNotification();
+    static void SetHasSeenFirstAd(int value);
+    static int GetHasSeenFirstAd();
+    static void SetResultGdprSdk(int value);
     // Writes 0 first when the key is missing.
-    int GetResultGdprSdk();
-    void SetHasSeenGearScreenTutorial(int value);
-    int GetHasSeenGearScreenTutorial() const;
-    void SetRewardedVideoMysteryBox(int value);
-    int GetRewardedVideoMysteryBox() const;
-    void SetFirstRewardedVideoAd(const std::string& value);
-    std::string GetFirstRewardedVideoAd() const;
-    bool CheckIfRewardedVideoExists() const;
+    static int GetResultGdprSdk();
+    static void SetHasSeenGearScreenTutorial(int value);
+    static int GetHasSeenGearScreenTutorial();
+    static void SetRewardedVideoMysteryBox(int value);
+    static int GetRewardedVideoMysteryBox();
+    static void SetFirstRewardedVideoAd(const std::string& value);
+    static std::string GetFirstRewardedVideoAd();
+    static bool CheckIfRewardedVideoExists();
 
     // The first launch's values; the menu tutorial calls it once.
-    void SetPPForFirstLaunch();
+    static void SetPPForFirstLaunch();
 
 protected:
     void OnCreate() override;

@@ -4,7 +4,6 @@
 #include "data/PlayerProfile.h"
 #include "data/ProgressManager.h"
 #include "platform/Engine.h"
-#include "platform/PreferenceStore.h"
 #include "platform/SceneObject.h"
 #include "platform/services/AdMediationService.h"
 #include "run/AudioManager.h"
@@ -28,16 +27,6 @@ using engine::AdMediationService;
 
 namespace {
 
-PlayerProfile* Profile() {
-    if (GameController::instance && GameController::instance->profile) return GameController::instance->profile;
-    return engine::Engine::Get().FindObjectOfType<PlayerProfile>(true);
-}
-
-int HasSeenFirstAd() {
-    if (PlayerProfile* profile = Profile()) return profile->GetHasSeenFirstAd();
-    return engine::PreferenceStore::GetInt("HasSeenFirstAd");
-}
-
 template <class G> void GarageReward([[maybe_unused]] G* garage, [[maybe_unused]] bool finished) {
     if constexpr (requires { garage->OnRewardeVideoClosedCallHandler(finished); })
         if (garage) garage->OnRewardeVideoClosedCallHandler(finished);
@@ -49,10 +38,7 @@ template <class R> void MainMenuReward([[maybe_unused]] R* reward, [[maybe_unuse
 
 }  // namespace
 
-bool AdPluginManager::MusicWanted() {
-    PlayerProfile* profile = Profile();
-    return (profile ? profile->GetMusicEnabled() : engine::PreferenceStore::GetInt("MusicEnabled")) == 1;
-}
+bool AdPluginManager::MusicWanted() { return PlayerProfile::GetMusicEnabled() == 1; }
 
 void AdPluginManager::SetMusic(int active) {
     if (AudioManager::instance) AudioManager::instance->SetMusicActive(active);
@@ -60,7 +46,7 @@ void AdPluginManager::SetMusic(int active) {
 
 void AdPluginManager::ShowRewardedVideo(AdLocation adLocation) {
     adLocationInManager = adLocation;
-    if (HasSeenFirstAd() == 0) {
+    if (PlayerProfile::GetHasSeenFirstAd() == 0) {
         if (GameController::instance) GameController::instance->ShowAppodeal();
         // Without a popup nothing would ever follow this request.
         if (!engine::Engine::Get().FindObjectOfType<AppoDealContainer>(true)) RouteNoResult();

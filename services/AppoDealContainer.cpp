@@ -3,7 +3,6 @@
 #include "data/Localization.h"
 #include "data/PlayerProfile.h"
 #include "platform/Engine.h"
-#include "platform/PreferenceStore.h"
 #include "platform/SceneObject.h"
 #include "platform/input/Input.h"
 #include "platform/services/WebPages.h"
@@ -12,20 +11,6 @@
 #include "platform/ObjectRefs.h"
 
 using engine::ObjectRefs;
-
-namespace {
-
-PlayerProfile* Profile() {
-    if (GameController::instance && GameController::instance->profile) return GameController::instance->profile;
-    return engine::Engine::Get().FindObjectOfType<PlayerProfile>(true);
-}
-
-void StoreConsent(int value) {
-    if (PlayerProfile* profile = Profile()) profile->SetResultGdprSdk(value);
-    else engine::PreferenceStore::SetInt("result_gdpr_sdk", value);
-}
-
-}  // namespace
 
 void AppoDealContainer::VisitFields(engine::FieldVisitor& v) {
     v.Field("initialDetails", initialDetails);
@@ -43,13 +28,13 @@ void AppoDealContainer::OnStart() {
 }
 
 void AppoDealContainer::AgreedButtonCallBack() {
-    StoreConsent(1);
+    PlayerProfile::SetResultGdprSdk(1);
     ObjectRefs::SetActive(initialDetails, false);
     ObjectRefs::SetActive(agreedDetails, true);
 }
 
 void AppoDealContainer::NotAgreedButtonCallBack() {
-    StoreConsent(0);
+    PlayerProfile::SetResultGdprSdk(0);
     ObjectRefs::SetActive(initialDetails, false);
     ObjectRefs::SetActive(notAgreedDetails, true);
 }
@@ -57,12 +42,10 @@ void AppoDealContainer::NotAgreedButtonCallBack() {
 void AppoDealContainer::LearnMoreCallBack() { engine::WebPages::Open(kPrivacyPolicyLink); }
 
 void AppoDealContainer::BackButtonCallBack() {
-    PlayerProfile* profile = Profile();
-    const int seen = profile ? profile->GetHasSeenFirstAd() : engine::PreferenceStore::GetInt("HasSeenFirstAd");
+    const int seen = PlayerProfile::GetHasSeenFirstAd();
     engine::SceneObject::Destroy(&sceneObject());
     if (seen != 0) return;
-    if (profile) profile->SetHasSeenFirstAd(1);
-    else engine::PreferenceStore::SetInt("HasSeenFirstAd", 1);
+    PlayerProfile::SetHasSeenFirstAd(1);
     if (AdPluginManager* ads = engine::Engine::Get().FindObjectOfType<AdPluginManager>())
         ads->FirstTimeShowRewardedVideo();
 }

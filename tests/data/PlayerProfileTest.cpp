@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 
 #include "data/PlayerProfile.h"
 #include "platform/Engine.h"
@@ -35,12 +34,12 @@ protected:
 
 struct IntKey {
     const char* key;
-    std::function<void(PlayerProfile&, int)> set;
-    std::function<int(PlayerProfile&)> get;
+    void (*set)(int);
+    int (*get)();
 };
 
 TEST_F(PlayerProfileTest, EveryIntKeyIsWrittenAndReadUnderItsName) {
-    PlayerProfile& profile = Launch();
+    Launch();
     const std::vector<IntKey> keys = {
         {"SFXEnabled", &PlayerProfile::SetSFXEnabled, &PlayerProfile::GetSFXEnabled},
         {"MusicEnabled", &PlayerProfile::SetMusicEnabled, &PlayerProfile::GetMusicEnabled},
@@ -56,15 +55,15 @@ TEST_F(PlayerProfileTest, EveryIntKeyIsWrittenAndReadUnderItsName) {
     for (const IntKey& k : keys) {
         SCOPED_TRACE(k.key);
         PreferenceStore::DeleteKey(k.key);
-        EXPECT_EQ(k.get(profile), 0) << "a missing key reads 0";
-        k.set(profile, 7);
+        EXPECT_EQ(k.get(), 0) << "a missing key reads 0";
+        k.set(7);
         EXPECT_EQ(PreferenceStore::GetInt(k.key, -1), 7);
         PreferenceStore::SetInt(k.key, 3);
-        EXPECT_EQ(k.get(profile), 3);
+        EXPECT_EQ(k.get(), 3);
     }
-    profile.SetFirstRewardedVideoAd("slot-1");
+    PlayerProfile::SetFirstRewardedVideoAd("slot-1");
     EXPECT_EQ(PreferenceStore::GetString("FirstRewardedVideoAd"), "slot-1");
-    EXPECT_EQ(profile.GetFirstRewardedVideoAd(), "slot-1");
+    EXPECT_EQ(PlayerProfile::GetFirstRewardedVideoAd(), "slot-1");
 }
 
 TEST_F(PlayerProfileTest, FreshInstallReadsTheMissingValues) {

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "RunFixture.h"
+#include "data/PlayerProfile.h"
 #include "platform/Screen.h"
 
 namespace {
@@ -72,7 +73,7 @@ class AdvertisingStart : public RunFixture, public ::testing::WithParamInterface
 
 TEST_P(AdvertisingStart, FollowsTheStoredConsentAnswer) {
     StoreStage(TutorialStage::TapToPlay);
-    engine::PreferenceStore::SetInt("result_gdpr_sdk", GetParam().stored);
+    PlayerProfile::SetResultGdprSdk(GetParam().stored);
     MakeAdvertising();
     MakeApplicationObject();
     const auto& starts = engine::AdMediationService::InitializeCalls();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/ObjectPathBuilder.h"
+#include "data/PlayerProfile.h"
 #include "RunSceneFixture.h"
 #include "data/Cost.h"
 #include "data/IngameTracker.h"
@@ -40,8 +41,8 @@ protected:
     void Start(TutorialStage stage = TutorialStage::PostTutorial) {
         for (const char* scene : {"Title", "Gameplay"})
             engine::Engine::Get().RegisterScene(scene, [](const std::string&) { return true; });
-        engine::PreferenceStore::SetInt("HasSeenFirstAd", 1);
-        engine::PreferenceStore::SetInt("result_gdpr_sdk", 0);  // the advertising starts, without consent
+        PlayerProfile::SetHasSeenFirstAd(1);
+        PlayerProfile::SetResultGdprSdk(0);  // the advertising starts, without consent
         StartApplication(stage);
         GameController::instance->mysteryBoxScreenTemplate = {kBoxScreen};
         engine::SceneObject::Create("IngameTracker")->AddComponent<IngameTracker>();

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "RunSceneFixture.h"
+#include "data/PlayerProfile.h"
 #include "platform/PreferenceStore.h"
 
 namespace {
@@ -112,7 +113,7 @@ TEST_F(InRunScreens, CashDoublerNeedsAnAvailableVideo) {
     EXPECT_FALSE(Active("NoAdAvailable"));
 
     engine::AdMediationService::SetVideoAvailable(true);
-    engine::PreferenceStore::SetInt("HasSeenFirstAd", 1);  // past the consent popup
+    PlayerProfile::SetHasSeenFirstAd(1);  // past the consent popup
     menus->CashDoublerButton();
     EXPECT_FALSE(Active("NoAdAvailable"));
     EXPECT_FALSE(button.activeSelf());

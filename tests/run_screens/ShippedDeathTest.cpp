@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "ShippedRunFixture.h"
+#include "data/PlayerProfile.h"
 #include "data/Localization.h"
 #include "platform/PreferenceStore.h"
 #include "platform/SceneObject.h"
@@ -13,8 +14,8 @@ class ShippedDeath : public ShippedRun {
 protected:
     void Play() {
         // Advertising started without consent; the consent popup not seen yet.
-        engine::PreferenceStore::SetInt("result_gdpr_sdk", 0);
-        engine::PreferenceStore::SetInt("HasSeenFirstAd", 0);
+        PlayerProfile::SetResultGdprSdk(0);
+        PlayerProfile::SetHasSeenFirstAd(0);
         StartRun();
         Script("press Canvas/HeadstartScreen/PlayButton");
         engine::Engine::Get().RunSeconds(3.0f, kFrame);  // the resume countdown
@@ -89,7 +90,7 @@ TEST_F(ShippedDeath, TheFirstAdvertContinueGoesThroughTheShippedConsentPopup) {
     EXPECT_EQ(TextAt(std::string(kConsent) + "Heading"), Localization::GetText("Appodeal_Caption"));
     EXPECT_TRUE(ActiveAt("Canvas/AdFinishWaitingBlackOverlay"));
     Script(std::string("press \"") + kConsent + "DealDetails/AgreedButton\"");
-    EXPECT_EQ(engine::PreferenceStore::GetInt("result_gdpr_sdk"), 1);
+    EXPECT_EQ(PlayerProfile::GetResultGdprSdk(), 1);
     ASSERT_TRUE(ActiveAt(std::string(kConsent) + "AgreedDetails"));
     Script(std::string("press \"") + kConsent + "AgreedDetails/BackButton\"");
     engine::AdMediationService::WaitForPendingReport();

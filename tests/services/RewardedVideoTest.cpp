@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "run/DeathFixture.h"
+#include "data/PlayerProfile.h"
 #include "platform/input/Input.h"
 #include "platform/services/WebPages.h"
 #include "platform/audio/AudioSource.h"
@@ -141,7 +142,7 @@ TEST_F(RewardedVideo, ADoublerVideoThatCannotBeShownRemovesTheDoublerAndItsCover
 
 TEST_F(RewardedVideo, TheFirstRequestOpensTheConsentPopupAndLeavingItShowsTheVideo) {
     Start();
-    engine::PreferenceStore::SetInt("HasSeenFirstAd", 0);
+    PlayerProfile::SetHasSeenFirstAd(0);
     GameController::instance->consentPopupTemplate = {kConsentTemplate};
     RequestContinueVideo();
     Frames(1);
@@ -152,12 +153,12 @@ TEST_F(RewardedVideo, TheFirstRequestOpensTheConsentPopupAndLeavingItShowsTheVid
     EXPECT_TRUE(popup->initialDetails->activeSelf());
     EXPECT_FALSE(popup->agreedDetails->activeSelf());
     popup->AgreedButtonCallBack();
-    EXPECT_EQ(engine::PreferenceStore::GetInt("result_gdpr_sdk"), 1);
+    EXPECT_EQ(PlayerProfile::GetResultGdprSdk(), 1);
     EXPECT_TRUE(popup->agreedDetails->activeSelf());
     engine::Engine::Get().RunSeconds(3.0f, kFrame);
     EXPECT_TRUE(run->almostDead);  // the offer waits while the popup is up
     popup->BackButtonCallBack();
-    EXPECT_EQ(engine::PreferenceStore::GetInt("HasSeenFirstAd"), 1);
+    EXPECT_EQ(PlayerProfile::GetHasSeenFirstAd(), 1);
     EXPECT_EQ(engine::AdMediationService::ShownPlacements(), (std::vector<std::string>{""}));
     engine::AdMediationService::WaitForPendingReport();
     engine::Engine::Get().RunSeconds(1.1f, kFrame);
@@ -169,14 +170,14 @@ TEST_F(RewardedVideo, TheFirstRequestOpensTheConsentPopupAndLeavingItShowsTheVid
 
 TEST_F(RewardedVideo, LeavingTheConsentPopupWithNoVideoClearsTheCover) {
     Start();
-    engine::PreferenceStore::SetInt("HasSeenFirstAd", 0);
+    PlayerProfile::SetHasSeenFirstAd(0);
     GameController::instance->consentPopupTemplate = {kConsentTemplate};
     RequestContinueVideo();
     Frames(1);
     ASSERT_NE(ConsentPopup(), nullptr);
     engine::AdMediationService::SetVideoAvailable(false);
     ConsentPopup()->NotAgreedButtonCallBack();
-    EXPECT_EQ(engine::PreferenceStore::GetInt("result_gdpr_sdk"), 0);
+    EXPECT_EQ(PlayerProfile::GetResultGdprSdk(), 0);
     ConsentPopup()->BackButtonCallBack();
     EXPECT_FALSE(OverlayShown());
     EXPECT_FALSE(offer->adOnTop);
@@ -185,7 +186,7 @@ TEST_F(RewardedVideo, LeavingTheConsentPopupWithNoVideoClearsTheCover) {
 
 TEST_F(RewardedVideo, WithoutAConsentPopupTemplateTheFirstRequestClearsItsCoverAtOnce) {
     Start();
-    engine::PreferenceStore::SetInt("HasSeenFirstAd", 0);
+    PlayerProfile::SetHasSeenFirstAd(0);
     RequestContinueVideo();
     EXPECT_FALSE(OverlayShown());
     EXPECT_FALSE(offer->adOnTop);
@@ -193,7 +194,7 @@ TEST_F(RewardedVideo, WithoutAConsentPopupTemplateTheFirstRequestClearsItsCoverA
 
 TEST_F(RewardedVideo, ConsentPopupOpenedBeforeAnyRequestRewardsNothing) {
     Start();
-    engine::PreferenceStore::SetInt("HasSeenFirstAd", 0);
+    PlayerProfile::SetHasSeenFirstAd(0);
     GameController::instance->consentPopupTemplate = {kConsentTemplate};
     GameController::instance->ShowAppodeal();
     Frames(1);
@@ -209,8 +210,8 @@ TEST_F(RewardedVideo, ConsentPopupOpenedBeforeAnyRequestRewardsNothing) {
 
 TEST_F(RewardedVideo, TheBackKeyDeclinesOnTheFirstPanelAndLeavesFromTheNext) {
     Start();
-    engine::PreferenceStore::SetInt("HasSeenFirstAd", 0);
-    engine::PreferenceStore::SetInt("result_gdpr_sdk", 1);
+    PlayerProfile::SetHasSeenFirstAd(0);
+    PlayerProfile::SetResultGdprSdk(1);
     GameController::instance->consentPopupTemplate = {kConsentTemplate};
     GameController::instance->ShowAppodeal();
     Frames(1);
@@ -222,13 +223,13 @@ TEST_F(RewardedVideo, TheBackKeyDeclinesOnTheFirstPanelAndLeavesFromTheNext) {
     };
     pressBack();
     ASSERT_NE(ConsentPopup(), nullptr);
-    EXPECT_EQ(engine::PreferenceStore::GetInt("result_gdpr_sdk"), 0);
+    EXPECT_EQ(PlayerProfile::GetResultGdprSdk(), 0);
     EXPECT_TRUE(ConsentPopup()->notAgreedDetails->activeSelf());
     EXPECT_FALSE(ConsentPopup()->initialDetails->activeSelf());
     pressBack();
     Frames(1);
     EXPECT_EQ(ConsentPopup(), nullptr);
-    EXPECT_EQ(engine::PreferenceStore::GetInt("HasSeenFirstAd"), 1);
+    EXPECT_EQ(PlayerProfile::GetHasSeenFirstAd(), 1);
     engine::Input::Reset();
 }
 
@@ -241,7 +242,7 @@ TEST_F(RewardedVideo, MusicIsOffDuringTheVideoOnlyWhenThePlayerHasItOn) {
     Frames(1);  // the sound manager's own set-up
     engine::AdMediationService::SetHoldsVideosOpen(true);
     for (int musicSetting : {1, 0}) {
-        engine::PreferenceStore::SetInt("MusicEnabled", musicSetting);
+        PlayerProfile::SetMusicEnabled(musicSetting);
         music->SetEnabled(musicSetting == 1);
         Ads()->ShowRewardedVideo(AdLocation::CashDoubler);
         EXPECT_FALSE(music->enabled()) << musicSetting;
