@@ -138,6 +138,13 @@ TEST_F(ScriptViewsTest, AnInactiveObjectMissedByNameIsShownFromItsRoot) {
     EXPECT_EQ(driver.RunLine("expect active Canvas/Play/Label false"), "");
 }
 
+TEST_F(ScriptViewsTest, AScriptNamesTheLineOfAnUnknownPath) {
+    LoadFixture();
+    EXPECT_EQ(driver.RunScript("frames 1\nprint field Canvas/Nope Text.text\n", "probe.txt"),
+              "probe.txt:2: no object at 'Canvas/Nope': 'Canvas' has no child 'Nope'; its children: Title, Bar, Play, "
+              "Hidden, Parked, Under, Cover");
+}
+
 struct ViewCase {
     const char* line;
     const char* error;  // the whole error; "" for success

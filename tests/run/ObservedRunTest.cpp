@@ -8,6 +8,7 @@
 #include "app/EngineSetUp.h"
 #include "platform/Random.h"
 #include "platform/input/Input.h"
+#include "platform/script/ScriptDriver.h"
 #include "platform/script/ScriptRun.h"
 
 namespace {
@@ -64,6 +65,33 @@ TEST_F(ObservedRun, ChecksPassAndTheTracePlotsTheRidersSpeed) {
     EXPECT_NEAR(slowest->timeScale, 0.02, 0.01) << "the pre-run screen at frame " << slowest->frame;
     EXPECT_EQ(samples.back().speed, 0) << "stopped on the road";
     EXPECT_EQ(samples.back().timeScale, 1);
+}
+
+// The same drag on a denser screen is a shorter move of the finger, so it
+// steers less: the density set before the load reaches the run's input.
+TEST_F(ObservedRun, ScreenDensitySetBeforeTheLoadScalesTheSteering) {
+    auto steered = [](const std::string& dpi) {
+        std::ostringstream out;
+        engine::ScriptDriver driver(out);
+        const std::string error = driver.RunScript("dpi " + dpi +
+                                                   "\nload StartUp\nframes 2\nload Gameplay\nseconds 1\n"
+                                                   "press Canvas/HeadstartScreen/PlayButton\nseconds 3\n"
+                                                   "print position Player\nhold 270 700\ndrag 30 0 6\nframes 20\n"
+                                                   "print position Player\nrelease");
+        EXPECT_EQ(error, "") << dpi;
+        float before = 0, after = 0;
+        EXPECT_EQ(
+            std::sscanf(out.str().c_str(), "position Player = [%f, %*f, %*f]\nposition Player = [%f", &before, &after),
+            2)
+            << out.str();
+        return after - before;
+    };
+    const float at160 = steered("160");
+    engine::Engine::Get().Reset();
+    engine::Random::InitState(1);
+    const float at320 = steered("320");
+    EXPECT_GT(at160, 0.5f);
+    EXPECT_LT(at320, at160 * 0.75f) << "160 dpi: " << at160 << ", 320 dpi: " << at320;
 }
 
 }  // namespace
