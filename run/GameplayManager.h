@@ -117,6 +117,8 @@ public:
     int inCaptureProgressVehicleID = -1;
     bool isCarCaptureTutorial = false;
     bool carCelebrations = false;
+    bool sportsCarSpawned = false;
+    bool sportsCarToMountWasDestroyed = false;
     bool tutorialStartingMode = false;
     bool shouldShowTutorialPauseMenu = false;
     bool gameContinuedFromTutorialMode = false;
@@ -220,6 +222,25 @@ public:
     engine::Sequence StartNextMissionAnimation(engine::Ref<MissionPanelSetter> row);
     void HandleMissionCompletion(Mission& mission, bool skipped);
 
+    // Car capture and the police chase (GameplayManagerChase.cpp).
+    void StartSportsCarCopChase(bool fromRevive);
+    void StartCopChase(bool fromRevive);
+    float GetCopChaseDurationForVehicle(int givenID) const;
+    void EnableCopChaseSpeedIncrease(bool givenStatus);
+    engine::Sequence GradualCopChaseGameSpeedAddition();
+    void CopChaseStartingBlockadeBroken();
+    engine::Sequence CarCapturedCelebration();
+    void CopsEvaded();
+    void NitroCollected(engine::Transform* endPoint);
+    void SportsCarDestroyed(bool onceMounted);
+    void LandedDuringNormalCopChase();
+    // The end of the chase stretch while a chase runs, else kNoChaseEndingBarrier.
+    float GetCopChaseEndingBarrierDistanceValue() const;
+    static constexpr float kNoChaseEndingBarrier = 1000000;
+    bool GetSportsCarToMountWasDestroyed() const { return sportsCarToMountWasDestroyed; }
+    // Captures are counted by GetCapturedVehiclesCount.
+    bool GetSportsCarCaptured() const { return false; }
+
     // Road pattern.
     void SetPatternMode(PatternMode mode);
     void PatternSwitcher();
@@ -254,6 +275,10 @@ public:
     const engine::Vector3& GetPlayerPosition() const { return currentPlayerPosition; }
     float GetPlayerPositionZ() const { return currentPlayerPosition.z; }
     CopChaseState GetCopChaseState() const { return copChaseState; }
+    // A chase runs: NormalChase, or SportsChase within a capture chase's start.
+    bool GetIsCopChaseRunning() const {
+        return copChaseState == CopChaseState::NormalChase || copChaseState == CopChaseState::SportsChase;
+    }
     int GetSportsCarCaptureIndex() const { return sportsCarCaptureIndex; }
     bool GetCarCelebrations() const { return carCelebrations; }
     bool GetIsCarCaptureInProgress() const { return isCarCaptureInProgress; }

@@ -17,24 +17,13 @@
 #include "services/AdPluginManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/CustomAnalyticsEvent.h"
-// Calls into the police chase switch on once its headers exist.
-#if __has_include("run/CopChase.h")
 #include "run/CopChase.h"
-#define HH_HAVE_COP_CHASE 1
-#endif
 #include "run_screens/InGameTutorial.h"
 
 namespace {
 
 constexpr float kVicinity = 50;
 constexpr float kWideVicinity = 300;
-
-bool InChase(CopChaseState state) { return state == CopChaseState::NormalChase || state == CopChaseState::SportsChase; }
-
-// Operations of the police chase, reached once they exist.
-template <class G> void ResumeCaptureChase(G* run) {
-    if constexpr (requires { run->StartSportsCarCopChase(true); }) run->StartSportsCarCopChase(true);
-}
 
 void ClearVehiclesNearPlayer() {
     if (GameplayManager::vehicleManager) GameplayManager::vehicleManager->DestroyAllVehiclesInVicinity(true);
@@ -49,9 +38,7 @@ void StopRiddenVehicle() {
 }
 
 void StopChaseDirector() {
-#ifdef HH_HAVE_COP_CHASE
     if (GameplayManager::copChase) GameplayManager::copChase->SetCopChaseStarted(false);
-#endif
 }
 
 void TrackerBusted() {
@@ -79,7 +66,7 @@ void GameplayManager::ContinueBeforeDeath() {
     }
     if (character) character->Death();
     almostDead = true;
-    if (InChase(copChaseState)) savedCopChaseState = copChaseState;
+    if (GetIsCopChaseRunning()) savedCopChaseState = copChaseState;
     AudioManager::Play("Death");
     AudioManager::Stop("CopSiren");
     engine::Time::SetTimeScale(1);
@@ -127,13 +114,13 @@ void GameplayManager::Revive(bool isFromAd) {
     DestroyAllObjectsInVicinity("CopVehiclesGroup", false);
     DestroyAllObjectsInGroupByName("ObstaclesGroup", "Nitro");
 
-    const bool chase = InChase(copChaseState);
+    const bool chase = GetIsCopChaseRunning();
     MountOnNewVehicle(chase);
     if (character) character->Revive();
     if (chase) {
         carCaptureComplete = false;
         AudioManager::Play("SportsCar");
-        ResumeCaptureChase(this);
+        StartSportsCarCopChase(true);
     }
     justRevived = false;
     TellInputPaused();
@@ -160,7 +147,7 @@ void GameplayManager::DeathByHealthZero() {
     if (carCelebrations) return;
     if (ingameMenuController) ingameMenuController->SetHUDPauseButton(false);
     pauseEnabled = false;
-    if (InChase(copChaseState)) Busted();
+    if (GetIsCopChaseRunning()) Busted();
     playerHealth = 0;
 }
 

@@ -79,7 +79,7 @@ void GameplayManager::UpdateCaptureHints(float dt) {
         if (show) engine::ObjectRefs::SetText(carCaptureTutorialText, RunText::GetText("Tutorial_CapturableVehicle"));
         carCaptureTutorialText->SetActive(show);
     }
-    if (copChaseState != CopChaseState::NormalChase && copChaseState != CopChaseState::SportsChase) return;
+    if (!GetIsCopChaseRunning()) return;
     carCaptureCopChaseTimeElapsed += dt;
     if (carCaptureCopChaseTimeElapsed >= carCaptureCopChaseDuration && !carCaptureComplete) {
         carCaptureComplete = true;

@@ -33,6 +33,7 @@ void GameplayManager::SetPatternMode(PatternMode mode) {
             currentPatternDistance += normalCopChaseDistance;
             SignalTrafficLevel(TrafficLevel::None);
             SignalObstacles(true);
+            StartCopChase(false);
             break;
         case PatternMode::Roadblock:
             currentPatternDistance += kRoadblockDistance;

@@ -15,12 +15,8 @@
 #include "run/VehicleManager.h"
 #include "run_screens/IngameMenuController.h"
 #include "run_screens/InGameTutorial.h"
-// Calls into the police chase switch on once its headers exist.
-#if __has_include("run/CopChase.h")
 #include "run/CopChase.h"
 #include "run/FollowingCop.h"
-#define HH_HAVE_COP_CHASE 1
-#endif
 
 namespace {
 template <class T> T* ComponentOn(const char* nameOrPath) {
@@ -37,9 +33,7 @@ void GameplayManager::FillRegistry() {
     engine::SceneObject* player = engine::SceneObject::Find("Player");
     playerTransform = player ? &player->transform() : nullptr;
     randomizer = ComponentOn<Randomizer>("Randomizer");
-#ifdef HH_HAVE_COP_CHASE
     copChase = ComponentOn<CopChase>("CopChase");
-#endif
     postEffects = ComponentOn<PostEffects>("PostEffects");
     ingameMenuController = ComponentOn<IngameMenuController>("Canvas");
     ingameTracker = ComponentOn<IngameTracker>("IngameTracker");
@@ -90,10 +84,8 @@ bool GameplayManager::CapturableCarWithinReach() const {
 }
 
 void GameplayManager::HandPoliceBarToFollowingCop() {
-#ifdef HH_HAVE_COP_CHASE
     if (!copChase) return;
     if (FollowingCop* cop = copChase->GetFollowingCopScript()) cop->SetDistance(policeBarValue);
-#endif
 }
 
 void GameplayManager::TellInputPaused() {

@@ -11,16 +11,6 @@
 #include "run/Vehicle.h"
 #include "run/VehicleManager.h"
 
-namespace {
-
-// The capture chase hears of every landing on a vehicle; the call switches on
-// once the police chase exists.
-template <class G> void TellChaseOfLanding(G& run) {
-    if constexpr (requires { run.LandedDuringNormalCopChase(); }) run.LandedDuringNormalCopChase();
-}
-
-}  // namespace
-
 void GameplayManager::Jump(engine::Vector2 v) {
     Vehicle* ridden = vehicleManager ? Vehicle::Of(vehicleManager->GetMountedVehicle()) : nullptr;
     if (ingameTracker && ridden) {
@@ -52,7 +42,7 @@ void GameplayManager::MountPlayerOnVehicle(engine::Transform* vehicle, bool jump
     if (jumped) AudioManager::Play("PlayerVehicleLand");
     if (jumped && jumpsCount >= 0) ShakeCamera(0.2f, 0.25f);
     if (character) character->MountPlayerOnVehicle(vehicle, jumped);
-    if (jumped) TellChaseOfLanding(*this);
+    if (jumped) LandedDuringNormalCopChase();
     if (vehicleManager) vehicleManager->MountThisVehicle(vehicle);
     Vehicle* v = Vehicle::Of(vehicle);
     if (v) v->MountVehicle(jumped);

@@ -8,17 +8,6 @@
 #include "run/PoolManager.h"
 #include "run/RoadEffects.h"
 
-namespace {
-// The capture chase's nitro count, once the chase provides it.
-template <class G> void ReportNitro(G* run, engine::Transform* collector) {
-    if constexpr (requires { run->NitroCollected(collector); }) {
-        run->NitroCollected(collector);
-    } else if constexpr (requires { run->NitroCollected(&collector->sceneObject()); }) {
-        run->NitroCollected(&collector->sceneObject());
-    }
-}
-}  // namespace
-
 void Nitro::VisitFields(engine::FieldVisitor& v) {
     v.Field("squareDistanceToCheck", squareDistanceToCheck);
     v.Field("collectedParticles", collectedParticles);
@@ -46,7 +35,7 @@ void Nitro::OnUpdate() {
                 continue;
             collected = true;
             finalCollector = collector;
-            ReportNitro(run, collector);
+            run->NitroCollected(collector);
             myVisualTransform = &transform();
             break;
         }

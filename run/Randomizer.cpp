@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "data/CashDropValues.h"
 #include "data/GameItemsCatalogue.h"
@@ -14,15 +13,6 @@
 #include "run/VehicleManager.h"
 
 namespace {
-// The chase's ending barrier distance once the police chase provides it.
-template <class G> float EndingBarrierDistanceOf(const G* run) {
-    if constexpr (requires { run->GetCopChaseEndingBarrierDistanceValue(); }) {
-        return run ? run->GetCopChaseEndingBarrierDistanceValue() : -std::numeric_limits<float>::infinity();
-    } else {
-        return -std::numeric_limits<float>::infinity();
-    }
-}
-
 engine::Transform* GroupNamed(const char* name) {
     engine::SceneObject* object = engine::SceneObject::Find(name);
     return object ? &object->transform() : nullptr;
@@ -110,14 +100,12 @@ float Randomizer::LaneCenter(int lane) const {
 }
 
 bool Randomizer::ChaseRunning() const {
-    GameplayManager* run = GameplayManager::instance.Get();
-    if (!run) return false;
-    const CopChaseState state = run->GetCopChaseState();
-    return state == CopChaseState::NormalChase || state == CopChaseState::SportsChase;
+    return GameplayManager::instance && GameplayManager::instance->GetIsCopChaseRunning();
 }
 
 float Randomizer::ChaseEndingBarrierDistance() const {
-    return EndingBarrierDistanceOf(GameplayManager::instance.Get());
+    const GameplayManager* run = GameplayManager::instance.Get();
+    return run ? run->GetCopChaseEndingBarrierDistanceValue() : GameplayManager::kNoChaseEndingBarrier;
 }
 
 void Randomizer::SpawnSpikes() {

@@ -13,15 +13,8 @@
 #include "run/GameplayManager.h"
 #include "run/Randomizer.h"
 #include "run/RandomizerObject.h"
-// Calls into the police chase switch on once its headers exist.
-#if __has_include("run/FrontSlidingCop.h")
-#include "run/FrontSlidingCop.h"
-#define HH_HAVE_FRONT_SLIDING_COP 1
-#endif
-#if __has_include("run/CopChaseStartingBlockade.h")
 #include "run/CopChaseStartingBlockade.h"
-#define HH_HAVE_STARTING_BLOCKADE 1
-#endif
+#include "run/FrontSlidingCop.h"
 
 namespace {
 bool CaptureLessonStage() {
@@ -179,10 +172,8 @@ engine::SceneObject* Randomizer::PlaceStep(int lane, float u, const engine::Temp
         const int k = engine::Random::Range(0, 2) == 0 ? 0 : kLanes - 1;
         if (!AllowCopChaseObstacleAtDistance(f, true)) return nullptr;
         engine::SceneObject* cop = Place(frontSlidingCopCar, LaneCenter(k), f, copVehiclesGroup.Get());
-#ifdef HH_HAVE_FRONT_SLIDING_COP
         if (cop)
             if (FrontSlidingCop* sliding = cop->GetComponent<FrontSlidingCop>()) sliding->SetOrientation(k);
-#endif
         return cop;
     }
     if (spawnSpikes)
@@ -238,14 +229,10 @@ engine::SceneObject* Randomizer::PlaceMysteryBox() {
 engine::SceneObject* Randomizer::PlaceCopChaseStartingBarrier(float z) {
     const float pz = PlayerZ();
     bool aheadExists = false;
-#ifdef HH_HAVE_STARTING_BLOCKADE
     if (engine::Transform* group = obstaclesGroup.Get())
         for (CopChaseStartingBlockade* existing :
              group->sceneObject().GetComponentsInChildren<CopChaseStartingBlockade>(true))
             aheadExists = aheadExists || existing->transform().position().z > pz;
-#else
-    if (engine::Transform* last = copChaseBarrierTransform.Get()) aheadExists = last->position().z > pz;
-#endif
     if (aheadExists) return nullptr;
     engine::SceneObject* roadblock = Place(copChaseStartingBarrier, 0, z, obstaclesGroup.Get());
     if (roadblock) copChaseBarrierTransform = &roadblock->transform();

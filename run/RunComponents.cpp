@@ -9,6 +9,7 @@
 #include "run/GameController.h"
 #include "run/GameplayManager.h"
 #include "run/PersistentObjectsHelper.h"
+#include "run/PoliceComponents.h"
 #include "run/RidingComponents.h"
 #include "run/RoadComponents.h"
 #include "run/RunSoundClips.h"
@@ -31,6 +32,7 @@ void RegisterRunComponents() {
     ComponentRegistry::Register<GameplayManager>("GameplayManager");
     RegisterRidingComponents();
     RegisterRoadComponents();
+    RegisterPoliceComponents();
     RegisterRunSoundClips();
 
     RunManagerHandler("PlayFromStartScreen", [](GameplayManager& run) { run.PlayFromStartScreen(); });

@@ -223,10 +223,7 @@ void Vehicle::CheckForHealthZero() {
     StopThisCar();
     if (!IsMounted()) return;
     GameplayManager* run = GameplayManager::instance.Get();
-    if (run) {
-        const CopChaseState chase = run->GetCopChaseState();
-        if (chase == CopChaseState::NormalChase || chase == CopChaseState::SportsChase) run->DeathByHealthZero();
-    }
+    if (run && run->GetIsCopChaseRunning()) run->DeathByHealthZero();
     ForceJumpStart(false);
 }
 

@@ -11,12 +11,6 @@
 
 namespace {
 float PlayerZ() { return GameplayManager::instance ? GameplayManager::instance->GetPlayerPositionZ() : 0; }
-
-// The capture chase hears when a capturable car leaves the road; the call
-// switches on once the police chase exists.
-template <class G> void TellSportsCarDestroyed(G* run, bool onceMounted) {
-    if constexpr (requires { run->SportsCarDestroyed(onceMounted); }) run->SportsCarDestroyed(onceMounted);
-}
 }  // namespace
 
 void VehicleManager::DestroyVehicle(engine::Transform* vehicle) {
@@ -26,7 +20,7 @@ void VehicleManager::DestroyVehicle(engine::Transform* vehicle) {
         player->SetParent(nullptr, true);
     if (Vehicle* v = Vehicle::Of(vehicle)) {
         if (v->IsSportsCar() && GameplayManager::instance)
-            TellSportsCarDestroyed(GameplayManager::instance.Get(), v->GetOnceMounted());
+            GameplayManager::instance->SportsCarDestroyed(v->GetOnceMounted());
         v->DestroyWTF();
     }
     currentVehicles.erase(

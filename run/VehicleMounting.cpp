@@ -13,12 +13,6 @@ namespace {
 constexpr float kBoostSpeed = 20;
 constexpr float kSlowDownFactor = 0.65f;
 constexpr float kSpeedChangeTime = 1.5f;
-
-// The capture chase begins when a capturable car is mounted; the call
-// switches on once the police chase exists.
-template <class G> void StartCaptureChase(G* run) {
-    if constexpr (requires { run->StartSportsCarCopChase(false); }) run->StartSportsCarCopChase(false);
-}
 }  // namespace
 
 void Vehicle::MountVehicle(bool) {
@@ -39,7 +33,7 @@ void Vehicle::MountVehicle(bool) {
         SpawnWTFAngry();
         DestroyChild("ArrowGroup");
     } else {
-        if (run && !run->GetJustRevived()) StartCaptureChase(run);
+        if (run && !run->GetJustRevived()) run->StartSportsCarCopChase(false);
         DestroyChild("Glow");
         DestroyChild("ArrowGroup");
         if (IngameMenuController* screens = GameplayManager::ingameMenuController.Get())

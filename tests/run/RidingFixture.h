@@ -24,6 +24,7 @@
 #include "run/CharacterAnimation.h"
 #include "run/InputController.h"
 #include "run/RidingComponents.h"
+#include "run/PoliceComponents.h"
 #include "run/RoadComponents.h"
 #include "run/Vehicle.h"
 #include "run/VehicleManager.h"
@@ -40,6 +41,7 @@ protected:
         engine::RegisterRenderComponents();
         RegisterRidingComponents();
         RegisterRoadComponents();
+        RegisterPoliceComponents();
     }
 
     void TearDown() override {

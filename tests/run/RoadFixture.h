@@ -12,6 +12,7 @@
 #include "run/PatchGenerator.h"
 #include "run/PoolManager.h"
 #include "run/Randomizer.h"
+#include "run/PoliceComponents.h"
 #include "run/RoadComponents.h"
 
 class RoadFixture : public RunSceneFixture {
@@ -21,6 +22,7 @@ protected:
         engine::RegisterPhysicsComponents();
         engine::RegisterRenderComponents();
         RegisterRoadComponents();
+        RegisterPoliceComponents();
         engine::TextResources::ClearOverrides();
         engine::Templates::ClearCache();
     }
