@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Mathf.h"
+#include "platform/ObjectRefs.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
@@ -79,7 +80,7 @@ void BackSlidingCop::GiveUp(float step) {
 void BackSlidingCop::ComeStraight(float step) {
     engine::Transform* ridden =
         GameplayManager::vehicleManager ? GameplayManager::vehicleManager->GetMountedVehicle() : nullptr;
-    const Vehicle* vehicle = ridden ? ridden->sceneObject().GetComponent<Vehicle>() : nullptr;
+    const Vehicle* vehicle = Vehicle::Of(ridden);
     currentSpeed = vehicle ? vehicle->GetCurrentSpeed() + kOvertakeSpeed : kSpeedWithoutRider;
     Turn(step);
     Move(0, step);
@@ -87,11 +88,11 @@ void BackSlidingCop::ComeStraight(float step) {
     if (transform().position().z <= player.z + kSlideAhead) return;
     slidingDirection = transform().position().x < player.x ? -1.0f : 1.0f;
     wantedRotation = slidingDirection * -kSlideYaw;
-    if (forcedLaneSwitcher) forcedLaneSwitcher->SetActive(false);
+    engine::ObjectRefs::SetActive(forcedLaneSwitcher, false);
     copState = BackSlidingCopState::Sliding;
     speedLerpFactor = std::clamp(currentSpeed / kSlideBrakeDivisor, 1.0f, kMaxSlideBrakeFactor);
     RemoveAlert();
-    if (AudioManager::instance) AudioManager::instance->PlaySoundEffect("Skid");
+    AudioManager::Play("Skid");
 }
 
 void BackSlidingCop::Slide(float step, float dt) {

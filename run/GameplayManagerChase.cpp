@@ -10,6 +10,7 @@
 #include "data/IngameTracker.h"
 #include "data/SportsCarInventory.h"
 #include "platform/Mathf.h"
+#include "platform/ObjectRefs.h"
 #include "platform/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "run/AudioManager.h"
@@ -41,17 +42,10 @@ constexpr float kCelebrationPauseSeconds = 0.3f;
 constexpr float kCelebrationClearedSeconds = 1;
 constexpr float kCelebrationNitroHiddenSeconds = 1;
 
-void PlaySound(const char* name) {
-    if (AudioManager::instance) AudioManager::instance->PlaySoundEffect(name);
-}
-void StopSound(const char* name) {
-    if (AudioManager::instance) AudioManager::instance->StopSoundEffect(name);
-}
-
 Vehicle* RiddenVehicle() {
     engine::Transform* ridden =
         GameplayManager::vehicleManager ? GameplayManager::vehicleManager->GetMountedVehicle() : nullptr;
-    return ridden ? ridden->sceneObject().GetComponent<Vehicle>() : nullptr;
+    return Vehicle::Of(ridden);
 }
 
 CameraShake* ChaseCamera() {
@@ -68,7 +62,7 @@ void SetDirectorStarted(bool started) {
 void GameplayManager::StartSportsCarCopChase(bool fromRevive) {
     isSportsCarLaneClear = true;
     if (copChaseState != CopChaseState::NormalChase) {
-        PlaySound("CopSiren");
+        AudioManager::Play("CopSiren");
         if (ingameTracker) ingameTracker->CopChaseStarted();
     }
     isCarCaptureInProgress = true;
@@ -97,7 +91,7 @@ void GameplayManager::StartSportsCarCopChase(bool fromRevive) {
 }
 
 void GameplayManager::StartCopChase(bool fromRevive) {
-    PlaySound("CopSiren");
+    AudioManager::Play("CopSiren");
     if (ingameTracker) ingameTracker->CopChaseStarted();
     copChaseState = CopChaseState::NormalChase;
     policeBarValue = kChasePoliceBar;
@@ -158,11 +152,11 @@ engine::Sequence GameplayManager::CarCapturedCelebration() {
     if (ingameMenuController) ingameMenuController->ShowCarCapturedUI(capturedID);
     const bool wasCaptureTutorial = isCarCaptureTutorial;
     isCarCaptureTutorial = false;
-    if (carCaptureTutorialText) carCaptureTutorialText->SetActive(false);
-    if (carCaptureTurorialEndText) carCaptureTurorialEndText->SetActive(false);
-    StopSound("SportsCar");
-    PlaySound("Skid");
-    PlaySound("Honk");
+    engine::ObjectRefs::SetActive(carCaptureTutorialText, false);
+    engine::ObjectRefs::SetActive(carCaptureTurorialEndText, false);
+    AudioManager::Stop("SportsCar");
+    AudioManager::Play("Skid");
+    AudioManager::Play("Honk");
     copChaseAdditionalGameSpeed = 0;
     co_await engine::WaitRealSeconds{kCelebrationNitroSeconds};
 
@@ -200,7 +194,7 @@ void GameplayManager::CopsEvaded() {
     if (ingameMenuController) ingameMenuController->ShowCopsEvadedText();
     savedCopChaseState = CopChaseState::NotStarted;
     SetPatternMode(PatternMode::Traffic);
-    StopSound("CopSiren");
+    AudioManager::Stop("CopSiren");
     policeBarValue = kCalmPoliceBar;
     if (ingameMenuController) ingameMenuController->SetCopChaseMode(false);
     copChaseState = CopChaseState::NotStarted;
@@ -210,7 +204,7 @@ void GameplayManager::CopsEvaded() {
 
 void GameplayManager::NitroCollected(engine::Transform* endPoint) {
     if (endPoint) ++currentNitroCollected;
-    PlaySound("Nitro");
+    AudioManager::Play("Nitro");
 }
 
 void GameplayManager::SportsCarDestroyed(bool onceMounted) {
