@@ -12,9 +12,11 @@
 #include "data/InventoryManager.h"
 #include "data/PlayerProfile.h"
 #include "data/ProgressManager.h"
+#include "menus/SplashScreen.h"
 #include "menus/TutorialManager.h"
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
+#include "platform/PersistentData.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
@@ -40,6 +42,8 @@ protected:
         ClearStores();
         std::error_code ec;
         std::filesystem::remove(GameStateManager::SaveFilePath(), ec);
+        // The store reads its file again on first use: no test sees an earlier test's preferences.
+        std::filesystem::remove(engine::PersistentData::Path() + "/prefs.json", ec);
         analytics = std::make_unique<AnalyticsCapture>();
     }
 
@@ -57,6 +61,7 @@ protected:
         ProgressManager::ResetForTests();
         GameStateManager::Reset();
         GameItemsCatalogue::ResetForTests();
+        SplashScreen::ResetForTests();
     }
 
     // The first scene's application object: GameController, PlayerProfile and
