@@ -119,21 +119,18 @@ void GameplayManager::SetUp() {
 }
 
 void GameplayManager::StartPreRun() {
+    // With head-starts owned the pre-run screen offers one; without, the
+    // countdown and the centre-lane wait start behind it.
     if (GetHeadstartCount() >= 1 && !tutorialMode) {
         isCenterLaneClear = false;
+    } else {
+        StartSequence(SetCenterLaneAfterSomeTime(!tutorialMode), "SetCenterLaneAfterSomeTime");
+        if (ingameMenuController) ingameMenuController->ResumeFromAnyMenu();
+    }
+    if (!tutorialMode) {
         gamePaused = true;
         if (ingameMenuController) ingameMenuController->SetHeadstartMenu(true);
-        StartRoad();
-        return;
     }
-    StartSequence(SetCenterLaneAfterSomeTime(!tutorialMode), "SetCenterLaneAfterSomeTime");
-    if (ingameMenuController) ingameMenuController->ResumeFromAnyMenu();
-    if (tutorialMode) {
-        StartRoad();
-        return;
-    }
-    gamePaused = true;
-    if (ingameMenuController) ingameMenuController->SetHeadstartMenu(true);
     StartRoad();
 }
 

@@ -311,6 +311,8 @@ private:
     void SetUp();
     void FillRegistry();
     void StartPreRun();
+    // A pile's or bag's cash: added to the run, the HUD and the tracker.
+    void AddCollectedCash(int amount);
     void PlaceDistanceMarker(float distance);
     void AdvanceFrame(float dt);
     void AdvanceScore();

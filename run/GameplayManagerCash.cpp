@@ -48,16 +48,14 @@ void GameplayManager::CashCollected(const engine::Vector3&) {
     else if (ingameMenuController) ingameMenuController->SetCoinsHUD(numCashCollected);
 }
 
-void GameplayManager::CashPileCollected() {
-    numCashCollected += cashPileCollectedValue;
-    if (ingameMenuController) ingameMenuController->SetCoinsHUD(numCashCollected);
-    if (ingameTracker) ingameTracker->CashCollected(cashPileCollectedValue);
-}
+void GameplayManager::CashPileCollected() { AddCollectedCash(cashPileCollectedValue); }
 
-void GameplayManager::CashBagCollected() {
-    numCashCollected += cashBagCollectedValue;
+void GameplayManager::CashBagCollected() { AddCollectedCash(cashBagCollectedValue); }
+
+void GameplayManager::AddCollectedCash(int amount) {
+    numCashCollected += amount;
     if (ingameMenuController) ingameMenuController->SetCoinsHUD(numCashCollected);
-    if (ingameTracker) ingameTracker->CashCollected(cashBagCollectedValue);
+    if (ingameTracker) ingameTracker->CashCollected(amount);
 }
 
 void GameplayManager::MysteryBoxCollected(int rarity) {
