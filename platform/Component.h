@@ -13,11 +13,15 @@
 //              before its first physics step, contact or per-frame call.
 //   OnPhysicsStep, contact and trigger callbacks: every fixed step of game time.
 //   OnUpdate, OnLateUpdate: every frame while live.
+// The engine visits for OnUpdate, OnLateUpdate and OnPhysicsStep only the live
+// components that have them: the base versions tell it that a component has
+// none (at their first call), so an override must not call them.
 //   OnDestroy  once, when it goes (only if OnCreate ran).
 //   OnApplicationPause / OnApplicationFocus / OnApplicationQuit.
 // Any engine call may be made from a callback; destruction and scene loads
 // take effect at the end of the frame.
 // Include platform/SceneObject.h (not this header alone) to use the lookups.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -74,9 +78,9 @@ protected:
     virtual void OnStart() {}
     virtual void OnEnable() {}
     virtual void OnDisable() {}
-    virtual void OnUpdate() {}
-    virtual void OnLateUpdate() {}
-    virtual void OnPhysicsStep() {}
+    virtual void OnUpdate() { lacks_ |= kLacksUpdate; }
+    virtual void OnLateUpdate() { lacks_ |= kLacksLateUpdate; }
+    virtual void OnPhysicsStep() { lacks_ |= kLacksPhysicsStep; }
     virtual void OnCollisionEnter(const Collision&) {}
     virtual void OnCollisionStay(const Collision&) {}
     virtual void OnTriggerEnter(Collider&) {}
@@ -91,7 +95,15 @@ private:
     friend class Engine;
     friend class PhysicsCallbacks;
 
+    // Per-frame calls the component turned out not to have, and the engine's
+    // call lists it is in (one bit per list, see Engine::CallList).
+    static constexpr std::uint8_t kLacksUpdate = 1;
+    static constexpr std::uint8_t kLacksLateUpdate = 2;
+    static constexpr std::uint8_t kLacksPhysicsStep = 4;
+
     SceneObject* object_ = nullptr;
+    std::uint8_t lacks_ = 0;
+    std::uint8_t listed_ = 0;
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;

@@ -21,6 +21,54 @@ template <class F> void Engine::ForEachLive(F&& call) {
     }
 }
 
+template <class Call> void Engine::CallEach(CallList which, Call&& call) {
+    LiveList& list = lists_[static_cast<int>(which)];
+    const auto lacks = static_cast<std::uint8_t>(1u << static_cast<int>(which));
+    for (list.cursor = 0; list.cursor < list.items.size(); ++list.cursor) {
+        Component* c = list.items[list.cursor];
+        if (!Live(c) || !c->started_ || (c->lacks_ & lacks)) continue;
+        call(c);
+        if (c->lacks_ & lacks) list.stale = true;
+    }
+    list.cursor = kNotWalking;
+}
+
+void Engine::Join(Component* c, CallList which) {
+    LiveList& list = lists_[static_cast<int>(which)];
+    const auto bit = static_cast<std::uint8_t>(1u << static_cast<int>(which));
+    if ((c->listed_ & bit) || (c->lacks_ & bit)) return;
+    c->listed_ |= bit;
+    auto at = list.items.end();
+    if (!list.items.empty() && list.items.back()->order_ > c->order_)
+        at = std::upper_bound(list.items.begin(), list.items.end(), c->order_,
+                              [](long order, const Component* other) { return order < other->order_; });
+    const auto index = static_cast<std::size_t>(at - list.items.begin());
+    list.items.insert(at, c);
+    if (list.cursor != kNotWalking && index <= list.cursor) ++list.cursor;
+}
+
+void Engine::BecameLive(Component* c) {
+    if (!Live(c)) return;
+    if (!c->started_) setUpsDue_ = true;
+    Join(c, CallList::Update);
+    Join(c, CallList::LateUpdate);
+    Join(c, CallList::PhysicsStep);
+}
+
+void Engine::CompactLists() {
+    for (int k = 0; k < kCallLists; ++k) {
+        LiveList& list = lists_[k];
+        if (!list.stale) continue;
+        list.stale = false;
+        const auto bit = static_cast<std::uint8_t>(1u << k);
+        std::erase_if(list.items, [bit](Component* c) {
+            if (Live(c) && !(c->lacks_ & bit)) return false;
+            c->listed_ &= static_cast<std::uint8_t>(~bit);
+            return true;
+        });
+    }
+}
+
 void Engine::Frame(float realDeltaTime) {
     Time::State& t = Time::Mutable();
     if (realDeltaTime < 0) realDeltaTime = 0;
@@ -54,6 +102,7 @@ void Engine::Frame(float realDeltaTime) {
         LoadSceneNow(scene);
     }
     CompactComponents();
+    CompactLists();
     runs_.erase(std::remove_if(runs_.begin(), runs_.end(), [](const auto& r) { return r->stopped && !r->running; }),
                 runs_.end());
     graveyardComponents_.clear();
@@ -73,6 +122,9 @@ void Engine::RunSeconds(float seconds, float frameTime) {
 }
 
 void Engine::RunPendingSetUps() {
+    // Only a component that became live since the last pass can be ready.
+    if (!setUpsDue_) return;
+    setUpsDue_ = false;
     std::vector<Component*> ready;
     std::vector<Ref<Component>> waiting;
     for (auto& ref : pendingSetUps_) {
@@ -106,9 +158,7 @@ void Engine::RunPhysicsSteps() {
     while (physicsAccumulator_ + 1e-7 >= step) {
         physicsAccumulator_ -= step;
         t.inPhysics = true;
-        ForEachLive([](Component* c) {
-            if (c->started_) c->OnPhysicsStep();
-        });
+        CallEach(CallList::PhysicsStep, [](Component* c) { c->OnPhysicsStep(); });
         if (physicsHook) physicsHook(t.fixedDeltaTime);
         t.inPhysics = false;
     }
@@ -116,18 +166,16 @@ void Engine::RunPhysicsSteps() {
 }
 
 void Engine::CallUpdate() {
-    ForEachLive([](Component* c) {
-        if (c->started_) c->OnUpdate();
-    });
+    CallEach(CallList::Update, [](Component* c) { c->OnUpdate(); });
 }
 
 void Engine::CallLateUpdate() {
-    ForEachLive([](Component* c) {
-        if (c->started_) c->OnLateUpdate();
-    });
+    CallEach(CallList::LateUpdate, [](Component* c) { c->OnLateUpdate(); });
 }
 
 void Engine::CompactComponents() {
+    if (!componentsStale_) return;
+    componentsStale_ = false;
     components_.erase(std::remove_if(components_.begin(), components_.end(),
                                      [](Component* c) { return c == nullptr || c->destroyed_; }),
                       components_.end());

@@ -17,6 +17,7 @@
 //  11. the frame's preference changes, in one write (PreferenceStore::Flush)
 // Everything runs on the thread that calls Frame(); Post() is the only
 // thread-safe entry.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -136,6 +137,30 @@ private:
     };
     enum class WaitPhase { Main, EndOfFrame };
 
+    // The live components that may have one per-frame call, in creation
+    // order. A component joins when it becomes live (unless it turned out to
+    // lack the call); one that stops being live is skipped and leaves at the
+    // next compaction. A component joining during a pass over its list is
+    // called in that pass when it comes later in creation order, as it would
+    // be in a walk over every component.
+    enum class CallList : std::uint8_t { Update, LateUpdate, PhysicsStep };
+    static constexpr int kCallLists = 3;
+    static constexpr std::size_t kNotWalking = static_cast<std::size_t>(-1);
+    struct LiveList {
+        std::vector<Component*> items;
+        std::size_t cursor = kNotWalking;  // index of the component being called
+        bool stale = false;                // holds components no longer live or lacking the call
+    };
+    static bool Live(const Component* c) {
+        return !c->destroyed_ && c->enabled_ && c->created_ && c->object_->activeInHierarchy();
+    }
+    // A component may have become live: it joins the call lists and, before
+    // its first frame, the set-ups.
+    void BecameLive(Component* c);
+    void Join(Component* c, CallList list);
+    template <class Call> void CallEach(CallList list, Call&& call);
+    void CompactLists();
+
     void RunPhysicsSteps();
     void CallUpdate();
     void CallLateUpdate();
@@ -161,6 +186,9 @@ private:
     std::vector<Ref<Component>> pendingSetUps_;
     std::vector<Transform*> roots_;
     std::vector<Component*> components_;  // creation order; null where destroyed
+    bool componentsStale_ = false;        // components_ holds destroyed ones
+    LiveList lists_[kCallLists];
+    bool setUpsDue_ = false;  // something may have become ready for its OnStart
     long nextOrder_ = 1;
 
     std::vector<std::unique_ptr<SequenceRun>> runs_;

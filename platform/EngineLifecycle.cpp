@@ -21,6 +21,7 @@ SceneObject* Engine::NewObject(const std::string& name, std::unique_ptr<Transfor
     if (parent && !parent->sceneObject().IsDestroyed()) {
         t->parent_ = parent;
         parent->children_.push_back(t);
+        object->activeInHierarchy_ = parent->sceneObject().activeInHierarchy_;
     } else {
         roots_.push_back(t);
     }
@@ -69,9 +70,12 @@ void Engine::MakeLive(Component* c) {
         c->liveNotified_ = true;
         c->OnEnable();
     }
+    BecameLive(c);
 }
 
 void Engine::MakeNotLive(Component* c, bool stopSequences) {
+    for (int k = 0; k < kCallLists; ++k)
+        if (c->listed_ & (1u << k)) lists_[k].stale = true;
     if (c->liveNotified_) {
         c->liveNotified_ = false;
         c->OnDisable();
@@ -107,8 +111,12 @@ void Engine::HierarchyActivationChanged(SceneObject* object, bool wasActive) {
         if (!c) continue;
         if (now) {
             if (!c->object_->activeInHierarchy()) continue;
-            if (creationHold_ > 0) heldCreations_.push_back(ref);
-            else MakeLive(c);
+            if (creationHold_ > 0) {
+                heldCreations_.push_back(ref);
+                BecameLive(c);  // one made before is live at once; its OnEnable waits
+            } else {
+                MakeLive(c);
+            }
         } else {
             MakeNotLive(c, true);
         }
@@ -148,6 +156,7 @@ void Engine::DestroyComponentNow(Component* c) {
     MakeNotLive(c, true);
     bool created = c->created_;
     c->destroyed_ = true;
+    componentsStale_ = true;
     if (created) c->OnDestroy();
     c->EndLife();
     auto& list = c->object_->components_;
@@ -171,6 +180,7 @@ void Engine::DestroyObjectNow(SceneObject* object) {
         }
     }
     for (SceneObject* o : subtree) o->destroyed_ = true;
+    componentsStale_ = true;
     for (SceneObject* o : subtree) {
         for (auto& c : o->components_) {
             if (c.get() == o->transform_ || c->destroyed_) continue;
@@ -208,6 +218,9 @@ void Engine::Reset() {
     heldCreations_.clear();
     creationHold_ = 0;
     components_.clear();
+    componentsStale_ = false;
+    for (LiveList& list : lists_) list = LiveList{};
+    setUpsDue_ = false;
     graveyardComponents_.clear();
     graveyardObjects_.clear();
     objects_.clear();

@@ -48,7 +48,9 @@ public:
     Transform& transform() const { return *transform_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // This object and all its ancestors active (kept up to date on every
+    // activation and re-parenting, so asking costs nothing).
+    bool activeInHierarchy() const { return activeInHierarchy_ && !destroyed_; }
     void SetActive(bool active);
 
     bool IsDestroyed() const { return destroyed_; }
@@ -107,11 +109,14 @@ private:
 
     SceneObject() = default;
     void Attach(std::unique_ptr<Component> component);
+    // Recomputes activeInHierarchy_ from the parent's, down the subtree where it changed.
+    void RefreshActiveInHierarchy();
     template <class T> static T* Cast(Component* c);
 
     std::string name_;
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;  // activeSelf_ of this object and every ancestor
     bool destroyed_ = false;
     bool persistent_ = false;
     bool offScene_ = false;

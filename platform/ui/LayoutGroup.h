@@ -1,9 +1,10 @@
 #pragma once
 // Base of the components that place the active rect-transform children of
-// their object. The layout pass (UiSystem::UpdateLayout, run every frame
-// before pointer events and drawing) calls SetLayout deepest first; code may
-// call it to see the result at once. Placed children get top-left anchors
-// and their anchored positions from the layout.
+// their object. The layout pass (UiSystem::UpdateLayout, run before a
+// frame's pointer events, when it has any, and before drawing) calls
+// SetLayout deepest first; code may call it to see the result at once.
+// Placed children get top-left anchors and their anchored positions from
+// the layout.
 #include <vector>
 
 #include "platform/Component.h"

@@ -45,6 +45,7 @@ void SendDrag(SceneObject* object, DragEvent kind, const PointerEventData& data)
 }  // namespace
 
 void PointerDispatcher::ProcessFrame(const std::vector<Input::PointerEvent>& events) {
+    if (events.empty()) return;
     UiSystem::UpdateLayout();
     for (const Input::PointerEvent& e : events) {
         switch (e.kind) {

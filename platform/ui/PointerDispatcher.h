@@ -18,7 +18,9 @@ class PointerDispatcher {
 public:
     static inline float dragThreshold = 10;  // pixels
 
-    // The input phase: updates the layout, then handles the frame's events in order.
+    // The input phase: when the frame has pointer events, updates the layout,
+    // then handles them in order. A frame without any leaves the layout to
+    // the drawing.
     static void ProcessFrame(const std::vector<Input::PointerEvent>& events);
 
     static void PointerDown(const Vector2& screen);

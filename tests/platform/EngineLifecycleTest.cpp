@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -18,6 +20,7 @@ public:
     std::string tag = "r";
     int setUpOrder = 0;
     int SetUpOrder() const override { return setUpOrder; }
+    std::function<void()> onFirstUpdate;  // runs inside the next OnUpdate, once
 
 protected:
     void Note(const char* what) {
@@ -27,7 +30,10 @@ protected:
     void OnStart() override { Note("start"); }
     void OnEnable() override { Note("enable"); }
     void OnDisable() override { Note("disable"); }
-    void OnUpdate() override { Note("update"); }
+    void OnUpdate() override {
+        Note("update");
+        if (auto action = std::exchange(onFirstUpdate, nullptr)) action();
+    }
     void OnLateUpdate() override { Note("late"); }
     void OnPhysicsStep() override { Note("physics"); }
     void OnDestroy() override { Note("destroy"); }
@@ -168,6 +174,141 @@ TEST_F(EngineLifecycleTest, PostedCallsRunOnTheMainLoop) {
     EXPECT_EQ(calls, 0);
     Engine::Get().Frame(0.02f);
     EXPECT_EQ(calls, 1);
+}
+
+// Has no per-frame calls of its own.
+class Quiet : public Component {};
+
+struct Scene {
+    SceneObject* holder;  // parent of c's object
+    SceneObject* off;     // an inactive root
+    Recorder* a;
+    Recorder* b;
+    Recorder* c;
+};
+
+struct Case {
+    const char* name;
+    std::function<void(Scene&)> prepare;  // before the frame under test
+    std::function<void(Scene&)> action;   // inside a's OnUpdate of that frame (or c's when onC)
+    bool onC;
+    std::vector<std::string> expected;
+};
+
+// Changes to liveness made during a frame's walk: a component that becomes
+// live later in creation order is called in the same walk, one earlier is
+// not, one that stops being live is skipped, and nothing is called twice.
+class EngineLifecycleWalkTest : public EngineLifecycleTest, public ::testing::WithParamInterface<Case> {
+protected:
+    Scene Build() {
+        Scene s{};
+        auto make = [](const char* tag, Transform* parent) {
+            auto* r = SceneObject::Create(tag, parent)->AddComponent<Recorder>();
+            r->tag = tag;
+            return r;
+        };
+        s.a = make("a", nullptr);
+        SceneObject::Create("quiet")->AddComponent<Quiet>();
+        s.b = make("b", nullptr);
+        s.holder = SceneObject::Create("holder");
+        s.c = make("c", &s.holder->transform());
+        s.off = SceneObject::Create("off");
+        s.off->SetActive(false);
+        Engine::Get().Frame(0.0f);
+        Engine::Get().Frame(0.0f);  // every recorder started, the quiet one known to have nothing
+        log.clear();
+        return s;
+    }
+};
+
+TEST_P(EngineLifecycleWalkTest, FollowsLivenessChangedDuringIt) {
+    const Case& c = GetParam();
+    Scene s = Build();
+    if (c.prepare) c.prepare(s);
+    log.clear();
+    Recorder* actor = c.onC ? s.c : s.a;
+    actor->onFirstUpdate = [&] { c.action(s); };
+    Engine::Get().Frame(0.0f);
+    EXPECT_EQ(log, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EngineLifecycleWalkTest,
+    ::testing::Values(Case{"EnablingLaterComponent",
+                           [](Scene& s) { s.c->SetEnabled(false); },
+                           [](Scene& s) { s.c->SetEnabled(true); },
+                           false,
+                           {"a:update", "c:enable", "b:update", "c:update", "a:late", "b:late", "c:late"}},
+                      Case{"EnablingEarlierComponent",
+                           [](Scene& s) { s.a->SetEnabled(false); },
+                           [](Scene& s) { s.a->SetEnabled(true); },
+                           true,
+                           {"b:update", "c:update", "a:enable", "a:late", "b:late", "c:late"}},
+                      Case{"DisablingLaterComponent",
+                           nullptr,
+                           [](Scene& s) { s.c->SetEnabled(false); },
+                           false,
+                           {"a:update", "c:disable", "b:update", "a:late", "b:late"}},
+                      Case{"DeactivatingAndReactivatingLaterObject",
+                           nullptr,
+                           [](Scene& s) {
+                               s.holder->SetActive(false);
+                               s.holder->SetActive(true);
+                           },
+                           false,
+                           {"a:update", "c:disable", "c:enable", "b:update", "c:update", "a:late", "b:late", "c:late"}},
+                      Case{"ReparentingUnderInactiveObject",
+                           nullptr,
+                           [](Scene& s) { s.c->transform().SetParent(&s.off->transform()); },
+                           false,
+                           {"a:update", "c:disable", "b:update", "a:late", "b:late"}},
+                      Case{"ReparentingOutOfInactiveObject",
+                           [](Scene& s) { s.c->transform().SetParent(&s.off->transform()); },
+                           [](Scene& s) { s.c->transform().SetParent(nullptr); },
+                           false,
+                           {"a:update", "c:enable", "b:update", "c:update", "a:late", "b:late", "c:late"}},
+                      Case{"ActivatingEarlierObjectTwice",
+                           [](Scene& s) { s.a->sceneObject().SetActive(false); },
+                           [](Scene& s) {
+                               s.a->sceneObject().SetActive(true);
+                               s.a->sceneObject().SetActive(false);
+                               s.a->sceneObject().SetActive(true);
+                           },
+                           true,
+                           {"b:update", "c:update", "a:enable", "a:disable", "a:enable", "a:late", "b:late", "c:late"}},
+                      Case{"ComponentAddedMidWalkWaitsForItsStart",
+                           nullptr,
+                           [](Scene& s) {
+                               Engine::Get().HoldCreation();
+                               s.holder->AddComponent<Recorder>()->tag = "new";
+                               Engine::Get().ReleaseCreation();
+                           },
+                           false,
+                           {"a:update", "new:create", "new:enable", "b:update", "c:update", "a:late", "b:late",
+                            "c:late"}}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+TEST_F(EngineLifecycleTest, ActiveInHierarchyFollowsActivationAndReparentingDownTheSubtree) {
+    auto* top = SceneObject::Create("top");
+    auto* middle = SceneObject::Create("middle", &top->transform());
+    auto* leaf = SceneObject::Create("leaf", &middle->transform());
+    auto* other = SceneObject::Create("other");
+    top->SetActive(false);
+    EXPECT_FALSE(leaf->activeInHierarchy());
+    auto* born = SceneObject::Create("born", &leaf->transform());
+    EXPECT_FALSE(born->activeInHierarchy()) << "an object made under an inactive one";
+    middle->transform().SetParent(&other->transform());
+    EXPECT_TRUE(middle->activeInHierarchy());
+    EXPECT_TRUE(born->activeInHierarchy());
+    leaf->SetActive(false);
+    other->SetActive(false);
+    other->SetActive(true);
+    EXPECT_TRUE(middle->activeInHierarchy());
+    EXPECT_FALSE(born->activeInHierarchy()) << "its own parent is still off";
+    leaf->SetActive(true);
+    EXPECT_TRUE(born->activeInHierarchy());
+    leaf->transform().SetParent(&top->transform());
+    EXPECT_FALSE(born->activeInHierarchy());
 }
 
 }  // namespace
