@@ -117,7 +117,7 @@ void Engine::RunFrames(int frames, float frameTime) {
 
 void Engine::RunSeconds(float seconds, float frameTime) {
     if (frameTime <= 0) return;
-    double end = Time::RealTime() + seconds - 1e-6;
+    double end = Time::RealTime() + seconds - Time::kRunLengthTolerance;
     while (Time::RealTime() < end) Frame(frameTime);
 }
 
@@ -155,7 +155,7 @@ void Engine::RunPhysicsSteps() {
     Time::State& t = Time::Mutable();
     physicsAccumulator_ += t.deltaTime;
     const double step = t.fixedDeltaTime;
-    while (physicsAccumulator_ + 1e-7 >= step) {
+    while (physicsAccumulator_ + Time::kStepTolerance >= step) {
         physicsAccumulator_ -= step;
         t.inPhysics = true;
         CallEach(CallList::PhysicsStep, [](Component* c) { c->OnPhysicsStep(); });

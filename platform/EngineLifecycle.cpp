@@ -133,14 +133,20 @@ void Engine::ScheduleDestroy(SceneObject* object, Component* component, float de
     pendingDestroys_.push_back({Ref<SceneObject>(object), Ref<Component>(component), Time::GameTime() + delay});
 }
 
+namespace {
+// Destroy callbacks may schedule more destroys; those due now go in the same
+// frame, up to this many rounds (a callback that keeps scheduling cannot hang
+// the frame; what is left goes at the next frame's end).
+constexpr int kMaxDestroyPasses = 8;
+}  // namespace
+
 void Engine::ProcessDestroys() {
-    // Destroy callbacks may schedule more destroys; those due now go too.
-    for (int pass = 0; pass < 8 && !pendingDestroys_.empty(); ++pass) {
+    for (int pass = 0; pass < kMaxDestroyPasses && !pendingDestroys_.empty(); ++pass) {
         std::vector<PendingDestroy> due;
         std::vector<PendingDestroy> later;
         for (auto& d : pendingDestroys_) {
             if (!d.object && !d.component) continue;
-            (d.dueGameTime <= Time::GameTime() + 1e-9 ? due : later).push_back(d);
+            (d.dueGameTime <= Time::GameTime() + Time::kDueTolerance ? due : later).push_back(d);
         }
         pendingDestroys_ = std::move(later);
         if (due.empty()) break;

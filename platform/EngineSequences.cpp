@@ -76,8 +76,8 @@ bool Engine::Ready(const Sequence::promise_type& p, WaitPhase phase) const {
     if (p.setFrame >= t.frameCount) return false;
     switch (p.kind) {
         case WaitKind::Frame: return true;
-        case WaitKind::GameTime: return t.gameTime + 1e-9 >= p.until;
-        case WaitKind::RealTime: return t.realTime + 1e-9 >= p.until;
+        case WaitKind::GameTime: return t.gameTime + Time::kDueTolerance >= p.until;
+        case WaitKind::RealTime: return t.realTime + Time::kDueTolerance >= p.until;
         case WaitKind::Condition: return !p.condition || p.condition();
         case WaitKind::None: return true;
         case WaitKind::EndOfFrame:

@@ -34,8 +34,10 @@ inline float PingPong(float t, float length) {
 inline int RoundToInt(float v) { return static_cast<int>(std::lround(v)); }
 inline int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
 inline int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
+// Relative tolerance of Approximately (absolute below magnitude 1).
+inline constexpr float kApproximateTolerance = 1e-6f;
 inline bool Approximately(float a, float b) {
-    return std::fabs(a - b) < 1e-6f * std::max({1.0f, std::fabs(a), std::fabs(b)});
+    return std::fabs(a - b) < kApproximateTolerance * std::max({1.0f, std::fabs(a), std::fabs(b)});
 }
 
 }  // namespace engine::Mathf

@@ -7,6 +7,17 @@
 
 namespace engine {
 
+namespace {
+// A quaternion shorter than this normalises to the identity.
+constexpr float kMinNorm = 1e-8f;
+// Past this |sin| of the x angle the Euler angles are taken at the pole (x = +-90, z = 0).
+constexpr float kPoleSin = 0.99999f;
+// Angles within this of a full turn read as 0.
+constexpr float kFullTurnSnap = 1e-4f;
+// Squared lengths below this count as no direction at all.
+constexpr float kDegenerateSqr = 1e-10f;
+}  // namespace
+
 Quaternion Quaternion::AngleAxis(float degrees, const Vector3& axis) {
     Vector3 n = axis.Normalized();
     float half = degrees * Mathf::Deg2Rad * 0.5f;
@@ -32,7 +43,7 @@ Vector3 Quaternion::operator*(const Vector3& v) const {
 
 Quaternion Quaternion::Normalized() const {
     float m = std::sqrt(x * x + y * y + z * z + w * w);
-    if (m < 1e-8f) return Identity();
+    if (m < kMinNorm) return Identity();
     return {x / m, y / m, z / m, w / m};
 }
 
@@ -42,7 +53,7 @@ Vector3 Quaternion::EulerAngles() const {
     float sinX = 2.0f * (q.w * q.x - q.y * q.z);
     sinX = std::clamp(sinX, -1.0f, 1.0f);
     float ex, ey, ez;
-    if (std::fabs(sinX) > 0.99999f) {
+    if (std::fabs(sinX) > kPoleSin) {
         ex = std::copysign(90.0f, sinX);
         ey = std::atan2(-2.0f * (q.x * q.z - q.w * q.y), 1.0f - 2.0f * (q.y * q.y + q.z * q.z)) * Mathf::Rad2Deg;
         ez = 0;
@@ -54,7 +65,7 @@ Vector3 Quaternion::EulerAngles() const {
     auto wrap = [](float a) {
         a = std::fmod(a, 360.0f);
         if (a < 0) a += 360.0f;
-        if (a >= 360.0f - 1e-4f) a = 0;
+        if (a >= 360.0f - kFullTurnSnap) a = 0;
         return a;
     };
     return {wrap(ex), wrap(ey), wrap(ez)};
@@ -62,9 +73,9 @@ Vector3 Quaternion::EulerAngles() const {
 
 Quaternion Quaternion::LookRotation(const Vector3& forward, const Vector3& up) {
     Vector3 f = forward.Normalized();
-    if (f.SqrMagnitude() < 1e-10f) return Identity();
+    if (f.SqrMagnitude() < kDegenerateSqr) return Identity();
     Vector3 r = Vector3::Cross(up, f).Normalized();
-    if (r.SqrMagnitude() < 1e-10f) r = Vector3::Cross(Vector3::Forward(), f).Normalized();
+    if (r.SqrMagnitude() < kDegenerateSqr) r = Vector3::Cross(Vector3::Forward(), f).Normalized();
     Vector3 u = Vector3::Cross(f, r);
     // Columns r, u, f form the rotation matrix.
     float m00 = r.x, m01 = u.x, m02 = f.x;

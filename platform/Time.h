@@ -15,6 +15,14 @@ public:
     static long FrameCount();
     static float MaximumDeltaTime();  // cap on one frame's game time (1/3 s)
 
+    // A wait, a delayed destroy or a fixed step due within this many seconds
+    // of now counts as due: the clocks are sums of float frame times.
+    static constexpr double kDueTolerance = 1e-9;
+    static constexpr double kStepTolerance = 1e-7;
+    // Running frames "for S seconds" stops this short of S, so rounding in
+    // the sum of frame times never adds a frame.
+    static constexpr double kRunLengthTolerance = 1e-6;
+
     // Frame-loop side.
     struct State {
         float deltaTime = 0;

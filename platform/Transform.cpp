@@ -48,8 +48,9 @@ void Transform::Rotate(const Vector3& e, bool inWorldSpace) {
 }
 
 void Transform::LookAt(const Vector3& worldTarget, const Vector3& up) {
+    constexpr float kSamePlaceSqr = 1e-12f;  // a target this close (squared) gives no direction
     Vector3 dir = worldTarget - position();
-    if (dir.SqrMagnitude() > 1e-12f) SetRotation(Quaternion::LookRotation(dir, up));
+    if (dir.SqrMagnitude() > kSamePlaceSqr) SetRotation(Quaternion::LookRotation(dir, up));
 }
 
 void Transform::DetachFromParent() {

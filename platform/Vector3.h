@@ -47,9 +47,11 @@ struct Vector3 {
 
     float Magnitude() const { return std::sqrt(x * x + y * y + z * z); }
     constexpr float SqrMagnitude() const { return x * x + y * y + z * z; }
+    // Shorter vectors than this normalise to zero.
+    static constexpr float kNormalizeEpsilon = 1e-5f;
     Vector3 Normalized() const {
         float m = Magnitude();
-        return m > 1e-5f ? *this / m : Zero();
+        return m > kNormalizeEpsilon ? *this / m : Zero();
     }
 
     static constexpr float Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }

@@ -7,6 +7,9 @@
 
 namespace engine {
 namespace {
+// Shortest sweep and siren period, in seconds, so no division goes by zero.
+constexpr float kMinSeconds = 1e-6f;
+constexpr float kMinPeriod = 1e-3f;
 constexpr double kTwoPi = 2.0 * 3.14159265358979323846;
 
 std::size_t Count(float seconds) {
@@ -42,7 +45,8 @@ AudioClip ToneGenerator::Tone(const std::string& name, float frequency, float se
 }
 
 AudioClip ToneGenerator::Sweep(const std::string& name, float from, float to, float seconds, float volume) {
-    auto s = Oscillate(seconds, volume, [&](double t) { return from + (to - from) * t / std::max(1e-6f, seconds); });
+    auto s =
+        Oscillate(seconds, volume, [&](double t) { return from + (to - from) * t / std::max(kMinSeconds, seconds); });
     Envelope(s, 0.8f);
     return AudioClip(name, kSampleRate, std::move(s));
 }
@@ -50,7 +54,7 @@ AudioClip ToneGenerator::Sweep(const std::string& name, float from, float to, fl
 AudioClip ToneGenerator::Siren(const std::string& name, float low, float high, float period, float seconds,
                                float volume) {
     auto s = Oscillate(seconds, volume, [&](double t) {
-        double k = 0.5 - 0.5 * std::cos(kTwoPi * t / std::max(1e-3f, period));
+        double k = 0.5 - 0.5 * std::cos(kTwoPi * t / std::max(kMinPeriod, period));
         return low + (high - low) * k;
     });
     return AudioClip(name, kSampleRate, std::move(s));

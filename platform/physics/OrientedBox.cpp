@@ -6,11 +6,18 @@
 namespace engine {
 
 namespace {
+// A relative speed along an axis below this counts as none.
+constexpr float kStillSpeed = 1e-9f;
+// Contact points closer than this (squared) are one point.
+constexpr float kSamePointSqr = 1e-8f;
+// Edge-pair axes shorter than this (near-parallel edges) add nothing new.
+constexpr float kMinAxisLength = 1e-4f;
+
 float Component(const Vector3& v, int i) { return i == 0 ? v.x : (i == 1 ? v.y : v.z); }
 
 // Narrows [enter, exit] to the times t in which |s0 + t * ds| <= reach.
 bool NarrowSpan(float s0, float ds, float reach, float& enter, float& exit) {
-    if (std::fabs(ds) < 1e-9f) return std::fabs(s0) <= reach;
+    if (std::fabs(ds) < kStillSpeed) return std::fabs(s0) <= reach;
     float t0 = (-reach - s0) / ds;
     float t1 = (reach - s0) / ds;
     if (t0 > t1) std::swap(t0, t1);
@@ -21,7 +28,7 @@ bool NarrowSpan(float s0, float ds, float reach, float& enter, float& exit) {
 
 void AddDistinct(std::vector<Vector3>& points, const Vector3& p) {
     for (const Vector3& q : points)
-        if ((q - p).SqrMagnitude() < 1e-8f) return;
+        if ((q - p).SqrMagnitude() < kSamePointSqr) return;
     points.push_back(p);
 }
 }  // namespace
@@ -91,7 +98,7 @@ OrientedBox::Span OrientedBox::SweptOverlap(const OrientedBox& a, const Vector3&
         for (const Vector3& v : b.axes) {
             Vector3 c = Vector3::Cross(u, v);
             float m = c.Magnitude();
-            if (m > 1e-4f) candidates[count++] = c / m;  // parallel edges add nothing new
+            if (m > kMinAxisLength) candidates[count++] = c / m;
         }
     Span span;
     Vector3 offset = b.centre - a.centre;

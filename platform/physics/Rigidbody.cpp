@@ -9,6 +9,13 @@
 
 namespace engine {
 
+namespace {
+// A body this close above the ground counts as on it.
+constexpr float kGroundTolerance = 1e-4f;
+// Angular speeds (radians per second) below this turn nothing.
+constexpr float kStillAngularSpeed = 1e-6f;
+}  // namespace
+
 void Rigidbody::VisitFields(FieldVisitor& v) {
     v.Field("drag", drag);
     v.Field("angularDrag", angularDrag);
@@ -35,13 +42,13 @@ void Rigidbody::Integrate(float step, const Vector3& gravity, std::optional<floa
     Vector3 to = from + velocity * step;
     // A body on or above the ground does not pass below it; one already
     // below (placed there by its owner) is left alone.
-    if (groundHeight && from.y >= *groundHeight - 1e-4f && to.y < *groundHeight) {
+    if (groundHeight && from.y >= *groundHeight - kGroundTolerance && to.y < *groundHeight) {
         to.y = *groundHeight;
         if (velocity.y < 0) velocity.y = 0;
     }
     if (!(to == from)) t.SetPosition(to);
     float rate = angularVelocity.Magnitude();
-    if (rate > 1e-6f)
+    if (rate > kStillAngularSpeed)
         t.SetRotation(Quaternion::AngleAxis(rate * step * Mathf::Rad2Deg, angularVelocity / rate) * t.rotation());
 }
 

@@ -9,6 +9,8 @@
 
 namespace engine {
 namespace {
+// Depths nearer the camera plane than this divide as this (keeping their side).
+constexpr float kMinDepth = 1e-6f;
 struct Frame {
     Vector3 position, right, up, forward;
 };
@@ -36,7 +38,7 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
     Vector3 d = world - f.position;
     float x = Vector3::Dot(d, f.right), y = Vector3::Dot(d, f.up), z = Vector3::Dot(d, f.forward);
     float tanHalf = std::tan(fieldOfView * Mathf::Deg2Rad * 0.5f);
-    float depthForDivide = std::fabs(z) < 1e-6f ? (z < 0 ? -1e-6f : 1e-6f) : z;
+    float depthForDivide = std::fabs(z) < kMinDepth ? (z < 0 ? -kMinDepth : kMinDepth) : z;
     return {0.5f + 0.5f * x / (depthForDivide * tanHalf * aspect()), 0.5f + 0.5f * y / (depthForDivide * tanHalf), z};
 }
 

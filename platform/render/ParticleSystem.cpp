@@ -10,6 +10,8 @@
 
 namespace engine {
 namespace {
+// Rounding slack of the emission debt: a debt this close to a whole particle emits it.
+constexpr double kEmitSlack = 1e-6;
 // Point n of the R2 sequence mapped onto the unit sphere.
 Vector3 SequenceDirection(unsigned long n) {
     double u = std::fmod(0.5 + 0.7548776662466927 * static_cast<double>(n), 1.0);
@@ -97,7 +99,7 @@ void ParticleSystem::StepPlaying(float dt) {
     playTime_ += dt;
     if (emission.enabled && emission.rateOverTime > 0 && emitting > 0) {
         emitDebt_ += static_cast<double>(emission.rateOverTime) * emitting;
-        int n = static_cast<int>(std::floor(emitDebt_ + 1e-6));
+        int n = static_cast<int>(std::floor(emitDebt_ + kEmitSlack));
         emitDebt_ = std::max(0.0, emitDebt_ - n);
         Emit(n);
     }

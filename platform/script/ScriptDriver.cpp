@@ -94,7 +94,7 @@ std::string ScriptDriver::Seconds(const Words& w) {
     float s = 0;
     if (w.size() != 2 || !ScriptLine::ToFloat(w[1], s) || s < 0) return "usage";
     // Whole frames until at least s seconds of real time have passed.
-    const double end = Time::RealTime() + s - 1e-6;
+    const double end = Time::RealTime() + s - Time::kRunLengthTolerance;
     while (Time::RealTime() < end) RunFrame(Time::RealTime() + kFrameTime * 1.5 >= end);
     return "";
 }

@@ -7,6 +7,11 @@
 
 namespace engine {
 
+namespace {
+// A scale factor at or below this (or not finite) falls back to 1.
+constexpr float kMinScale = 1e-4f;
+}  // namespace
+
 float CanvasScaler::ComputeScaleFactor(float w, float h) const {
     float scale = scaleFactor;
     if (uiScaleMode == ScaleMode::ScaleWithScreenSize && referenceResolution.x > 0 && referenceResolution.y > 0 &&
@@ -22,7 +27,7 @@ float CanvasScaler::ComputeScaleFactor(float w, float h) const {
             case ScreenMatchMode::Shrink: scale = std::max(rx, ry); break;
         }
     }
-    return (std::isfinite(scale) && scale > 1e-4f) ? scale : 1.0f;
+    return (std::isfinite(scale) && scale > kMinScale) ? scale : 1.0f;
 }
 
 void CanvasScaler::VisitFields(FieldVisitor& v) {

@@ -11,6 +11,8 @@
 
 namespace engine {
 namespace {
+// Seconds; a shorter smoothing time is taken as this one.
+constexpr float kMinSmoothTime = 1e-4f;
 
 float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
@@ -22,7 +24,7 @@ float RubberDelta(float overStretching, float viewSize) {
 }
 
 float SmoothDamp(float current, float target, float& speed, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
+    smoothTime = std::max(kMinSmoothTime, smoothTime);
     float omega = 2 / smoothTime;
     float x = omega * dt;
     float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);

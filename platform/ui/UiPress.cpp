@@ -26,7 +26,7 @@ bool PressPoint(const Selectable& w, Vector2* screen, std::string* why) {
     auto* rect = dynamic_cast<const RectTransform*>(&w.transform());
     if (!rect) return Fail(why, w, "has no rect transform");
     UiSystem::UpdateLayout();
-    if (UiSystem::QuadArea(UiSystem::ScreenCorners(*rect)) < 1e-6f)
+    if (UiSystem::QuadArea(UiSystem::ScreenCorners(*rect)) < UiSystem::kMinScreenArea)
         return Fail(why, w, "has no area on the screen (scaled to zero)");
     Rect shown = Rect::Intersect(UiSystem::ScreenRect(*rect), UiSystem::ClipRect(*rect));
     if (shown.Empty()) return Fail(why, w, "is off the screen or outside its mask");

@@ -108,7 +108,7 @@ float UiSystem::QuadArea(const std::array<Vector2, 4>& q) {
 }
 
 bool UiSystem::QuadContains(const std::array<Vector2, 4>& q, const Vector2& p) {
-    if (QuadArea(q) < 1e-6f) return false;
+    if (QuadArea(q) < kMinScreenArea) return false;
     bool positive = false, negative = false;
     for (int i = 0; i < 4; ++i) {
         float c = Cross(q[i], q[(i + 1) % 4], p);

@@ -53,6 +53,8 @@ public:
 
     static bool QuadContains(const std::array<Vector2, 4>& quad, const Vector2& p);
     static float QuadArea(const std::array<Vector2, 4>& quad);
+    // Square pixels; a widget with less area on the screen (scaled to zero) is hit by nothing.
+    static constexpr float kMinScreenArea = 1e-6f;
 };
 
 }  // namespace engine
