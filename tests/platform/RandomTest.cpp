@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "platform/Random.h"
 
@@ -47,4 +48,22 @@ TEST(RandomTest, UnitSphereAndSeedReplay) {
     Random::InitState(42);
     EXPECT_EQ(Random::Range(0, 1000000), a);
     EXPECT_EQ(Random::Value(), b);
+}
+
+TEST(RandomTest, CosmeticDrawsReplayWithTheSeedAndLeaveTheGamesStreamAlone) {
+    Random::InitState(42);
+    const float first = Random::Value();
+    const int second = Random::Range(0, 1000000);
+
+    Random::InitState(42);
+    std::vector<float> looks;
+    for (int i = 0; i < 50; ++i) looks.push_back(Random::Cosmetic().Range(3.0f, 9.0f));
+    EXPECT_EQ(Random::Value(), first);
+    for (int i = 0; i < 50; ++i) Random::Cosmetic().Range(0, 10);
+    EXPECT_EQ(Random::Range(0, 1000000), second);
+
+    Random::InitState(42);
+    for (float look : looks) EXPECT_EQ(Random::Cosmetic().Range(3.0f, 9.0f), look);
+    Random::InitState(42);
+    EXPECT_NE(Random::Cosmetic().Value(), first) << "the two streams differ for one seed";
 }
