@@ -60,6 +60,7 @@ void SportsCarInventory::Initialize(std::vector<SportsCarDataPtr> givenSportsCar
 }
 
 void SportsCarInventory::SaveToGameState() {
+    RememberSavedRaces();
     if (const auto& state = GameStateManager::CurrentState()) {
         if (auto self = weak_from_this().lock()) state->sportsCarsInventory = self;
     }
@@ -172,6 +173,32 @@ void SportsCarInventory::UpdateRacesProgress() {
     for (const auto& car : allSportsCars)
         if (car) car->UpdateRaceProgress();
     SaveToGameState();
+}
+
+SportsCarInventory::SavedRace SportsCarInventory::RaceOf(const SportsCarData& car) {
+    return {car.uid, car.raceMode, car.doubleBonus, car.raceStartTime};
+}
+
+void SportsCarInventory::RememberSavedRaces() {
+    racesAsSaved.clear();
+    for (const auto& car : allSportsCars)
+        if (car) racesAsSaved.push_back(RaceOf(*car));
+}
+
+bool SportsCarInventory::RacesChangedSinceSave() const {
+    std::size_t saved = 0;
+    for (const auto& car : allSportsCars) {
+        if (!car) continue;
+        if (saved == racesAsSaved.size() || !(racesAsSaved[saved] == RaceOf(*car))) return true;
+        ++saved;
+    }
+    return saved != racesAsSaved.size();
+}
+
+void SportsCarInventory::UpdateRacesProgressSavingChanges() {
+    for (const auto& car : allSportsCars)
+        if (car) car->UpdateRaceProgress();
+    if (RacesChangedSinceSave()) SaveToGameState();
 }
 
 std::shared_ptr<SportsCarInventory> SportsCarInventory::GetDefaultValueObject() {

@@ -38,12 +38,31 @@ public:
     bool IsCollectStateActive() const;
     // Ends the timers whose duration has passed, then saves.
     void UpdateRacesProgress();
+    // Ends the timers whose duration has passed; saves only when a timer has
+    // started, ended or changed its double flag since this inventory last
+    // saved (the garage screen calls it every frame while shown).
+    void UpdateRacesProgressSavingChanges();
 
     // The first-ever garage: one Locked record per car-table row, uid = row index.
     static std::shared_ptr<SportsCarInventory> GetDefaultValueObject();
 
     // Puts this inventory into the current game state and saves the whole state.
     void SaveToGameState();
+
+private:
+    // A collection's timer as this inventory last saved it.
+    struct SavedRace {
+        int uid = 0;
+        bool raceMode = false;
+        bool doubleBonus = false;
+        LocalDateTime raceStartTime;
+        bool operator==(const SavedRace&) const = default;
+    };
+    static SavedRace RaceOf(const SportsCarData& car);
+    void RememberSavedRaces();
+    bool RacesChangedSinceSave() const;
+
+    std::vector<SavedRace> racesAsSaved;
 };
 
 using SportsCarInventoryPtr = std::shared_ptr<SportsCarInventory>;
