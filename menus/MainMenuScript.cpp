@@ -24,11 +24,6 @@ void SetNumber(const engine::ObjectRef<engine::Text>& text, int value) {
 }
 
 TutorialManager* Tutorial() { return GameController::instance ? GameController::instance->tutorialManager : nullptr; }
-
-TutorialStage Stage() {
-    TutorialManager* tutorial = Tutorial();
-    return tutorial ? tutorial->GetTutorialStage() : TutorialStage::PostTutorial;
-}
 }  // namespace
 
 void MainMenuScript::VisitFields(engine::FieldVisitor& v) {
@@ -58,15 +53,30 @@ void MainMenuScript::Enable() {
 }
 
 void MainMenuScript::ShowForStage() {
-    switch (Stage()) {
+    TutorialManager* tutorial = Tutorial();
+    const TutorialStage stage = tutorial ? tutorial->GetTutorialStage() : TutorialStage::PostTutorial;
+    switch (stage) {
         case TutorialStage::ShowStory:
             ObjectRefs::SetActive(storyScreen, true);
             if (storyScreen)
                 if (auto* story = storyScreen->GetComponent<StoryScreen>()) story->ShowStory();
             break;
-        case TutorialStage::TutorialComplete:
-            if (TutorialManager* tutorial = Tutorial()) tutorial->SetTutorialStage(TutorialStage::PostTutorial);
+        case TutorialStage::TapToPlay: tutorial->ShowTapToPlayTutorial(); break;
+        case TutorialStage::CollectCash: tutorial->ShowTapToPlayCollectCash(); break;
+        case TutorialStage::VisitGarage:
+        case TutorialStage::GarageCollectionUnlock:
+            tutorial->HideTapToPlayCollectCash();
+            tutorial->ShowVisitGarage();
             break;
+        case TutorialStage::CaptureCar: tutorial->ShowTapToPlayCaptureCar(); break;
+        case TutorialStage::CompleteMission: tutorial->ShowTapToPlayCompleteMissions(); break;
+        case TutorialStage::VisitGarageAfterCapture:
+        case TutorialStage::UpgradeCollection:
+            tutorial->HideTapToPlayCompleteMissions();
+            tutorial->ShowVisitGarageAfterCapture();
+            break;
+        case TutorialStage::CheatRace: tutorial->FinishTutorial(); break;
+        case TutorialStage::TutorialComplete: tutorial->SetTutorialStage(TutorialStage::PostTutorial); break;
         case TutorialStage::PostTutorial:
             ShowGearBadge();
             CheckGarageIndicator();
@@ -129,7 +139,14 @@ void MainMenuScript::ShopButttonCallback() {
 }
 
 void MainMenuScript::PlayButttonCallback() {
-    if (Stage() == TutorialStage::TapToPlay)
-        if (TutorialManager* tutorial = Tutorial()) tutorial->SetTutorialStage(TutorialStage::CollectCash);
+    if (TutorialManager* tutorial = Tutorial()) {
+        // Each test reads the stage afresh: the second moves it.
+        if (tutorial->GetTutorialStage() != TutorialStage::PostTutorial) tutorial->HideTapToPlayTutorial();
+        if (tutorial->GetTutorialStage() == TutorialStage::TapToPlay)
+            tutorial->SetTutorialStage(TutorialStage::CollectCash);
+        if (tutorial->GetTutorialStage() == TutorialStage::CollectCash) tutorial->HideTapToPlayCollectCash();
+        if (tutorial->GetTutorialStage() == TutorialStage::CompleteMission) tutorial->HideTapToPlayCaptureCar();
+        if (tutorial->GetTutorialStage() == TutorialStage::CaptureCar) tutorial->HideAfterUnlockTutorialPopup();
+    }
     Show(MenuType::LoadingScreen);
 }

@@ -8,6 +8,7 @@
 #include "menus/ButtonEventDetector.h"
 #include "menus/IAPItem.h"
 #include "menus/IdleAnimationController.h"
+#include "menus/GarageComponents.h"
 #include "menus/LoadingCircle.h"
 #include "menus/LoadingScreen.h"
 #include "menus/LocalizationManagerMenus.h"
@@ -70,6 +71,7 @@ void RegisterMenuComponents() {
     ComponentRegistry::Register<IAPItem>("IAPItem");
     ComponentRegistry::Register<MysteryBoxScript>("MysteryBoxScript");
     RegisterMenuScene();
+    RegisterGarageComponents();
 
     const std::pair<const char*, void (ShopMenuScript::*)()> shop[] = {
         {"ShowBoosts", &ShopMenuScript::ShowBoosts},

@@ -9,5 +9,6 @@
 // "MainMenuScript.<Handler>", "StoryScreen.NextButton",
 // "ShopMenuScript.<Handler>", "IAPItem.BuyCashFromGoldBar" and
 // "MysteryBoxScript.BackButtonCallBack"; each acts on the component found on
-// the button or above it.
+// the button or above it. The garage's and the menu tutorial's come from
+// RegisterGarageComponents (GarageComponents.h).
 void RegisterMenuComponents();

@@ -3,6 +3,7 @@
 // (or of a request that brings none) to the placement's receiver.
 #include "data/PlayerProfile.h"
 #include "data/ProgressManager.h"
+#include "menus/GarageMenuScript.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/services/AdMediationService.h"
@@ -13,11 +14,7 @@
 #include "services/AnalyticsManager.h"
 #include "services/AppoDealContainer.h"
 #include "services/CustomAnalyticsEvent.h"
-// Calls into the garage and the main-menu reward switch on once their headers exist.
-#if __has_include("menus/GarageMenuScript.h")
-#include "menus/GarageMenuScript.h"
-#define HH_HAVE_GARAGE_SCREEN 1
-#endif
+// Calls into the main-menu reward switch on once its header exists.
 #if __has_include("services/RewardedVideoManager.h")
 #include "services/RewardedVideoManager.h"
 #define HH_HAVE_MAIN_MENU_REWARD 1
@@ -27,10 +24,6 @@ using engine::AdMediationService;
 
 namespace {
 
-template <class G> void GarageReward([[maybe_unused]] G* garage, [[maybe_unused]] bool finished) {
-    if constexpr (requires { garage->OnRewardeVideoClosedCallHandler(finished); })
-        if (garage) garage->OnRewardeVideoClosedCallHandler(finished);
-}
 template <class R> void MainMenuReward([[maybe_unused]] R* reward, [[maybe_unused]] bool finished) {
     if constexpr (requires { reward->RewardedVideoShownCallBack(finished); })
         if (reward) reward->RewardedVideoShownCallBack(finished);
@@ -95,9 +88,8 @@ void AdPluginManager::RouteResult() {
             if (GameplayManager::instance) GameplayManager::instance->ContinueGame(true, finished);
             break;
         case AdLocation::Repairs:
-#ifdef HH_HAVE_GARAGE_SCREEN
-            GarageReward(engine::Engine::Get().FindObjectOfType<GarageMenuScript>(), finished);
-#endif
+            if (GarageMenuScript* garage = engine::Engine::Get().FindObjectOfType<GarageMenuScript>())
+                garage->OnRewardeVideoClosedCallHandler(finished);
             break;
         case AdLocation::MainMenu:
 #ifdef HH_HAVE_MAIN_MENU_REWARD

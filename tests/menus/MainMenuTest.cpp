@@ -194,15 +194,17 @@ INSTANTIATE_TEST_SUITE_P(Stages, MainMenuPlay,
 
 TEST_F(MainMenu, ButtonsOfScreensStillToComeAreHidden) {
     OpenMenus();
-    for (const char* button : {"GarageButton", "GearButton", "ShopButton", "SettingsButton", "LeaderboardButton"})
+    for (const char* button : {"GearButton", "ShopButton", "SettingsButton", "LeaderboardButton"})
         EXPECT_FALSE(ActiveAt(std::string(kMainMenu) + "/" + button)) << button;
     EXPECT_TRUE(ActiveAt(std::string(kMainMenu) + "/TapToTextContainer"));
+    EXPECT_TRUE(ActiveAt(std::string(kMainMenu) + "/GarageButton"));
 }
 
-TEST_F(MainMenu, LeavingARunForTheGarageOpensTheMainMenuUntilTheGarageExists) {
+TEST_F(MainMenu, LeavingARunForTheGarageOpensTheGarageWithTheCurrencyBar) {
     OpenMenus(TutorialStage::PostTutorial, MenuType::GarageScreen);
-    EXPECT_TRUE(ActiveAt(kMainMenu));
-    EXPECT_FALSE(ActiveAt("Canvas/HUDGroup"));
+    EXPECT_FALSE(ActiveAt(kMainMenu));
+    EXPECT_TRUE(ActiveAt("Canvas/GarageScreen"));
+    EXPECT_TRUE(ActiveAt("Canvas/HUDGroup"));
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST_F(MenuTextTable, TheShippedSceneFillsItsSectionsFromTheStringTable) {
             ++filled;
         }
     }
-    EXPECT_EQ(filled, 23u) << "the main menu and the loading screen";
+    EXPECT_EQ(filled, 23u + 8u + 31u) << "the main menu, the loading screen, the garage and the menu tutorial";
     EXPECT_FALSE(engine::DebugLog::CapturedContains("no text widget")) << "every row of an enabled section exists";
 }
 
