@@ -1,6 +1,5 @@
 #pragma once
-// Writes 8-bit RGB PNG files with no library beyond the standard one: the
-// image data goes into stored (uncompressed) deflate blocks.
+// Writes 8-bit RGB PNG files through libpng (deflate-compressed image data).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,10 +8,9 @@ namespace frontend {
 
 class PngWriter {
 public:
-    // rgb: width * height * 3 bytes, rows from the top. False when the file cannot be written.
+    // rgb: width * height * 3 bytes, rows from the top. False (with the reason
+    // logged) when the size is wrong or the file cannot be written.
     static bool Write(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgb);
-    // The file's bytes, for callers that keep the image in memory.
-    static std::vector<std::uint8_t> Encode(int width, int height, const std::vector<std::uint8_t>& rgb);
 };
 
 }  // namespace frontend

@@ -64,6 +64,8 @@ TEST_F(FrontendWindowTest, DrawsTheSceneAndTheInterfaceIntoTheScreenshot) {
     ASSERT_EQ(img.height, Screen::height);
     EXPECT_EQ(img.width, 540);
     EXPECT_EQ(img.height, 960);
+    // The image data is compressed: a frame of large flat areas takes a small part of its raw size.
+    EXPECT_LT(std::filesystem::file_size(shot), img.rgb.size() / 4);
 
     // Not blank: the camera's background at a corner, the lit red box in the middle.
     const std::uint8_t* corner = img.At(2, img.height - 3);

@@ -11,7 +11,7 @@
 
 #include "app/frontend/Window.h"
 #include "frontend/PrivateDisplay.h"
-#include "frontend/StoredPng.h"
+#include "frontend/PngImage.h"
 #include "platform/Engine.h"
 #include "platform/Screen.h"
 #include "platform/input/Input.h"
@@ -69,7 +69,7 @@ protected:
 
     ::testing::AssertionResult ReadShot(RgbImage& img) const {
         std::string why;
-        if (!ReadStoredPng(shot, img, why)) return ::testing::AssertionFailure() << shot << ": " << why;
+        if (!ReadPng(shot, img, why)) return ::testing::AssertionFailure() << shot << ": " << why;
         return ::testing::AssertionSuccess();
     }
     int RunFrames(int frames) {
