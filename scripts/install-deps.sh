@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
-  libsdl2-dev libsdl2-ttf-dev libgl-dev libgl1-mesa-dri libpng-dev zlib1g-dev fonts-dejavu-core
+  libsdl2-dev libsdl2-ttf-dev libgl-dev libgl1-mesa-dri libpng-dev zlib1g-dev libsndfile1-dev fonts-dejavu-core
   xvfb xauth
   clang libclang-rt-14-dev
 )

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sndfile.h>
 
 #include <filesystem>
 #include <fstream>
@@ -147,6 +148,27 @@ TEST_F(AudioSourceTest, ClipsResolveFromWavFilesThenBuiltIns) {
     }
     TextResources::SetRoot(saved);
     std::filesystem::remove_all(dir);
+}
+
+TEST(AudioWavTest, ChannelsAreMixedDownToMono) {
+    auto path = std::filesystem::temp_directory_path() / "hh-stereo.wav";
+    SF_INFO info{};
+    info.samplerate = 22050;
+    info.channels = 2;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* file = sf_open(path.string().c_str(), SFM_WRITE, &info);
+    ASSERT_NE(file, nullptr);
+    const float frames[] = {0.5f, -0.5f, 0.25f, 0.75f, -1.0f, -0.5f};
+    ASSERT_EQ(sf_writef_float(file, frames, 3), 3);
+    sf_close(file);
+
+    auto clip = WavFile::Read(path.string(), "Stereo");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->sampleRate(), 22050);
+    ASSERT_EQ(clip->samples().size(), 3u);
+    const float mono[] = {0.0f, 0.5f, -0.75f};
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(clip->samples()[i], mono[i], 1e-3f);
+    std::filesystem::remove(path);
 }
 
 TEST(AudioWavTest, RejectsFilesThatAreNotPcmWav) {
