@@ -166,6 +166,7 @@ void GarageMenuScript::Enable() {
         const auto& garage = InventoryManager::SportsCars();
         const SportsCarDataPtr first = garage ? garage->GetCarForID(0) : nullptr;
         if (first && first->status != CarStatus::Locked) {
+            tutorial->HideVisitGarage();
             tutorial->FinishCollectionUnlockStep();
             stage = LiveStage();
         }

@@ -105,9 +105,13 @@ TEST_F(MenuTutorial, TheFirstUnlockRunsFromTheMainMenusPromptThroughTheTutorials
 
 TEST_F(MenuTutorial, AnUnlockPaidButNeverConfirmedEndsTheUnlockStepOnTheNextVisit) {
     // Yes paid and unlocked car 0; the player left before the unlocked popup's OK.
-    OpenGarage(TutorialStage::GarageCollectionUnlock, [] { Unlock(0); });
+    OpenMenu(
+        TutorialStage::GarageCollectionUnlock, [] { Unlock(0); }, MenuType::MainMenuScreen);
+    EXPECT_TRUE(Prompt("VisitGarage"));
+    Do("press Canvas/MainMenuScreen/GarageButton");
     Frames(1);
     EXPECT_EQ(Stage(), TutorialStage::CaptureCar);
+    EXPECT_FALSE(Prompt("VisitGarage"));
     EXPECT_TRUE(Prompt("CaptureStationWagonInGame"));
     EXPECT_FALSE(Prompt("CollectionUnlock"));
     EXPECT_FALSE(garage->tutorialItemInstatiated);
