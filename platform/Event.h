@@ -50,4 +50,27 @@ private:
     Token lastToken_ = 0;
 };
 
+// Subscriptions to several events, taken off together by Clear (and by the
+// destructor). Each event must outlive its subscription here.
+class Subscriptions {
+public:
+    Subscriptions() = default;
+    Subscriptions(const Subscriptions&) = delete;
+    Subscriptions& operator=(const Subscriptions&) = delete;
+    ~Subscriptions() { Clear(); }
+
+    template <class... Args, class Handler> void Add(Event<Args...>& event, Handler handler) {
+        const auto token = event.Subscribe(std::move(handler));
+        unsubscribers_.push_back([&event, token] { event.Unsubscribe(token); });
+    }
+    void Clear() {
+        for (auto& unsubscribe : unsubscribers_) unsubscribe();
+        unsubscribers_.clear();
+    }
+    bool Empty() const { return unsubscribers_.empty(); }
+
+private:
+    std::vector<std::function<void()>> unsubscribers_;
+};
+
 }  // namespace engine

@@ -68,7 +68,7 @@ const std::vector<LocalizationManagerGameplay::Row>& LocalizationManagerGameplay
         {"ShopScreen/ShopBg/MysteryBoxGroup/HeadStartHeading", "ShopMystery_Heading"},
         {"ShopScreen/ShopBg/MysteryBoxGroup/ViewPrizes/text", "ShopMystery_ViewPricesButtonText"},
         {"ShopScreen/ShopBg/MysteryBoxGroup/Description", "ShopMystery_GetExcitingPricesCaptionText"},
-        {"ShopScreen/ShopBg/Bundles/Scroll View/Viewport/Content/BuyCashItem3/Description/BestDealTextBg/Text",
+        {"ShopScreen/ShopBg/Bundles/Scroll View/Viewport/Content/BuyCashItem3/Description/BestDealTextBg/Label",
          "ShopBundle_MostPopularTagText"},
         {"ShopScreen/NotEnoughCurrencyPopupBundles/Container/HeadingText", "Shopbundle_NotEnoughCurrencyPopUpHeading"},
         {"ShopScreen/NotEnoughCurrencyPopupBundles/Container/DescriptionText",

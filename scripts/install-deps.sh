@@ -8,6 +8,7 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
   libsdl2-dev libsdl2-ttf-dev libgl-dev libgl1-mesa-dri libpng-dev zlib1g-dev libsndfile1-dev fonts-dejavu-core
+  xdg-utils
   xvfb xauth
   clang libclang-rt-14-dev
 )

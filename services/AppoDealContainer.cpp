@@ -5,9 +5,10 @@
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/input/Input.h"
-#include "platform/services/WebPages.h"
 #include "run/GameController.h"
+#include "platform/services/WebPages.h"
 #include "services/AdPluginManager.h"
+#include "services/WebLinks.h"
 #include "platform/ObjectRefs.h"
 
 using engine::ObjectRefs;
@@ -39,7 +40,7 @@ void AppoDealContainer::NotAgreedButtonCallBack() {
     ObjectRefs::SetActive(notAgreedDetails, true);
 }
 
-void AppoDealContainer::LearnMoreCallBack() { engine::WebPages::Open(kPrivacyPolicyLink); }
+void AppoDealContainer::LearnMoreCallBack() { engine::WebPages::Open(WebLinks::AdsPrivacy()); }
 
 void AppoDealContainer::BackButtonCallBack() {
     const int seen = PlayerProfile::GetHasSeenFirstAd();

@@ -8,9 +8,6 @@
 
 class AppoDealContainer : public engine::Component {
 public:
-    // The advertising network's privacy policy.
-    static constexpr const char* kPrivacyPolicyLink = "https://ads.example.invalid/privacy-policy";
-
     engine::ObjectRef<engine::SceneObject> initialDetails;
     engine::ObjectRef<engine::SceneObject> agreedDetails;
     engine::ObjectRef<engine::SceneObject> notAgreedDetails;
@@ -20,6 +17,7 @@ public:
 
     void AgreedButtonCallBack();
     void NotAgreedButtonCallBack();
+    // Opens the advertising network's privacy policy (WebLinks::AdsPrivacy).
     void LearnMoreCallBack();
     void BackButtonCallBack();
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "app/frontend/AudioMixer.h"
@@ -16,6 +17,7 @@
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/Screen.h"
+#include "platform/services/WebPages.h"
 
 namespace frontend {
 namespace {
@@ -116,8 +118,12 @@ int RunWindow(const WindowOptions& options) {
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &ddpi, nullptr, nullptr) == 0 && ddpi > 0)
         engine::Screen::dpi = ddpi;
 
+    // Web links open in the desktop's browser (SDL starts xdg-open with the link as its one argument).
+    engine::WebPages::SetOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+
     int result = Loop(window, options);
 
+    engine::WebPages::SetOpener({});
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_Quit();

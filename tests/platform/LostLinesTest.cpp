@@ -10,7 +10,7 @@
 #include <tuple>
 
 #include "platform/DebugLog.h"
-#include "platform/services/GameServicesClient.h"
+#include "platform/services/LocalLeaderboard.h"
 #include "platform/services/JsonLineAnalyticsSink.h"
 #include "support/HostileFiles.h"
 
@@ -71,9 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
                                        Analytics() = engine::JsonLineAnalyticsSink("lost-lines-test.jsonl");
                                        Analytics().Clear();
                                    }},
-                          LineSink{"Leaderboard", [] { return engine::GameServicesClient::ScoresFilePath(); },
-                                   [] { engine::GameServicesClient::SubmitScore("board", 10, "tag"); },
-                                   [] { engine::GameServicesClient::ResetForTests(); }}),
+                          LineSink{"Leaderboard", [] { return engine::LocalLeaderboard::ScoresFilePath(); },
+                                   [] { engine::GameServicesClient::Current().SubmitScore("board", 10, "tag"); },
+                                   [] { engine::LocalLeaderboard::ResetForTests(); }}),
         ::testing::Values(Blocked{"DiskFull", [](const fs::path& file) { fs::create_symlink("/dev/full", file); },
                                   "No space left on device"},
                           Blocked{"PipeWithoutReader",

@@ -12,7 +12,7 @@
 #include "data/IngameTracker.h"
 #include "platform/TextResources.h"
 #include "platform/scene/Templates.h"
-#include "platform/services/GameServicesClient.h"
+#include "platform/services/LocalLeaderboard.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -27,7 +27,7 @@ protected:
 
     void SetUp() override {
         RunSceneFixture::SetUp();
-        engine::GameServicesClient::ResetForTests();
+        engine::LocalLeaderboard::ResetForTests();
         engine::TextResources::SetOverride(engine::Templates::ResourcePath(kBoxScreen), R"({"name": "TestBoxScreen"})");
     }
     void TearDown() override {

@@ -37,7 +37,7 @@ TEST_F(RunEnd, RecordsAtOnceThenBoxesThenTheDeathMenuThenTheCashCredit) {
     EXPECT_EQ(car->collectionCount, 1);
     EXPECT_EQ(car->status, CarStatus::Populated);
     EXPECT_EQ(ProgressManager::Stats()->LocalHighscore(), 500);
-    const auto scores = engine::GameServicesClient::SubmittedScores();
+    const auto scores = engine::LocalLeaderboard::SubmittedScores();
     ASSERT_EQ(scores.size(), 1u);
     EXPECT_EQ(scores[0]["leaderboard"], GameCenterGPGSManager::LeaderboardId());
     EXPECT_EQ(scores[0]["score"].get<std::int64_t>(), 500);
@@ -103,7 +103,7 @@ TEST_P(RunEndWait, TheDeathMenuOpensAfterItsWait) {
     EXPECT_FALSE(DeathMenuOpen());
     engine::Engine::Get().RunSeconds(0.1f, kFrame);
     EXPECT_TRUE(DeathMenuOpen());
-    EXPECT_EQ(engine::GameServicesClient::SubmittedScores().size(), c.tutorialEnd ? 0u : 1u);
+    EXPECT_EQ(engine::LocalLeaderboard::SubmittedScores().size(), c.tutorialEnd ? 0u : 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RunEndWait,
@@ -118,7 +118,7 @@ TEST_F(RunEnd, ASecondDeathDoesNothing) {
     SeedRun();
     run->Death(false);
     run->Death(true);
-    EXPECT_EQ(engine::GameServicesClient::SubmittedScores().size(), 1u);
+    EXPECT_EQ(engine::LocalLeaderboard::SubmittedScores().size(), 1u);
     EXPECT_EQ(InventoryManager::SportsCars()->GetCarForID(1)->collectionCount, 1);
 }
 
@@ -160,7 +160,7 @@ TEST_F(RunEnd, QuittingBeforeTheEndReportsUserQuitAndCreditsNothing) {
     EXPECT_EQ(AnalyticsCapture::Values(ended[0])["cash_collected"], 120);
     EXPECT_EQ(Balance(CurrencyType::Standard), before);
     EXPECT_EQ(InventoryManager::SportsCars()->GetCarForID(1)->collectionCount, 0);
-    EXPECT_TRUE(engine::GameServicesClient::SubmittedScores().empty());
+    EXPECT_TRUE(engine::LocalLeaderboard::SubmittedScores().empty());
 }
 
 // Mend: leaving the scene before the delayed credit still credits the run's cash, once.

@@ -200,7 +200,7 @@ TEST_F(RewardedVideo, ConsentPopupOpenedBeforeAnyRequestRewardsNothing) {
     Frames(1);
     ASSERT_NE(ConsentPopup(), nullptr);
     ConsentPopup()->LearnMoreCallBack();
-    EXPECT_EQ(engine::WebPages::Opened(), (std::vector<std::string>{AppoDealContainer::kPrivacyPolicyLink}));
+    EXPECT_EQ(engine::WebPages::Opened(), (std::vector<std::string>{"https://ads.example.invalid/privacy-policy"}));
     ConsentPopup()->BackButtonCallBack();
     engine::AdMediationService::WaitForPendingReport();
     engine::Engine::Get().RunSeconds(1.1f, kFrame);
