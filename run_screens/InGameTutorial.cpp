@@ -84,7 +84,8 @@ void InGameTutorial::CashCollected(int cashValue) {
     cashCollected += cashValue;
     // The counter shows the lesson's own count: the run's cash counts each
     // note twice and would read the goal halfway through the lesson.
-    if (IngameMenuController* screens = GameplayManager::ingameMenuController.Get()) screens->SetCoinsHUD(cashCollected);
+    if (IngameMenuController* screens = GameplayManager::ingameMenuController.Get())
+        screens->SetCoinsHUD(cashCollected);
 }
 
 void InGameTutorial::TryAgain() { StartRewind(); }
@@ -185,7 +186,8 @@ void InGameTutorial::RaiseEvent(CustomAnalyticsEvent event) const {
 }
 
 void InGameTutorial::ShowJumpCount(int count) {
-    if (IngameMenuController* screens = GameplayManager::ingameMenuController.Get()) screens->SetTutorialNumJumping(count);
+    if (IngameMenuController* screens = GameplayManager::ingameMenuController.Get())
+        screens->SetTutorialNumJumping(count);
 }
 
 bool InGameTutorial::Held() const { return engine::Input::PointerHeld(); }

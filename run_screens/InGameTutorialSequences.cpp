@@ -104,7 +104,8 @@ engine::Sequence InGameTutorial::GetBackToPreviousState(float distance) {
     float alpha = 1;
     // The revive of a player who rides no vehicle resumes play through
     // ResumeFromPause; what that restores is undone below.
-    if (GameplayManager* run = GameplayManager::instance.Get()) run->MakePlayerBack(distance, savedDistance, savedScore);
+    if (GameplayManager* run = GameplayManager::instance.Get())
+        run->MakePlayerBack(distance, savedDistance, savedScore);
     StopSequence("Drag");
     StopSequence("Release");
     StopSequence("ChangeTimeScale");
