@@ -17,7 +17,7 @@ const char* IdleAnimationController::TriggerFor(int draw) {
 void IdleAnimationController::OnPhysicsStep() {
     timePassed += engine::Time::DeltaTime();
     if (timePassed <= kDrawInterval) return;
-    if (const char* trigger = TriggerFor(engine::Random::Range(1, 101)))
+    if (const char* trigger = TriggerFor(engine::Random::Cosmetic().Range(1, 101)))
         if (animator) animator->SetTrigger(trigger);
     timePassed = 0;
 }

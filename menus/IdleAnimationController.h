@@ -2,7 +2,9 @@
 // Random idle animations of a character or object: every kDrawInterval
 // seconds of game time a draw of 1 to 100 sets one of the animator triggers
 // "Idle4" (26 to 50), "Idle3" (51 to 75) or "Idle5" (76 to 100), or none
-// (1 to 25). Main loop only.
+// (1 to 25). The draws only change how things look: they come from the
+// cosmetic stream, so time spent in the menus never shifts a run's rolls.
+// Main loop only.
 #include "platform/Component.h"
 #include "platform/Ref.h"
 

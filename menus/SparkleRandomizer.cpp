@@ -26,7 +26,7 @@ void SparkleRandomizer::OnPhysicsStep() {
     timePassed += engine::Time::DeltaTime();
     if (timePassed <= kDrawInterval) return;
     const engine::ObjectRef<engine::Animator>* sparkles[] = {nullptr, &sparkle1, &sparkle2, &sparkle3, &sparkle4};
-    if (const auto* picked = sparkles[SparkleFor(engine::Random::Range(1, 10))])
+    if (const auto* picked = sparkles[SparkleFor(engine::Random::Cosmetic().Range(1, 10))])
         if (*picked) (*picked)->SetTrigger("EnableSparkle");
     timePassed = 0;
 }

@@ -2,7 +2,8 @@
 // Random sparkles: every kDrawInterval seconds of game time a draw of 1 to 9
 // gives one of four sparkle animators the trigger "EnableSparkle": sparkle4
 // for 3 to 5, sparkle2 for 6 or 7, sparkle3 for 8, sparkle1 for 9, none for
-// 1 or 2. Main loop only.
+// 1 or 2. Draws from the cosmetic stream (they only change how things look).
+// Main loop only.
 #include "platform/Component.h"
 #include "platform/FieldVisitor.h"
 

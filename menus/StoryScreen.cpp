@@ -87,7 +87,11 @@ void StoryScreen::SetCover(std::size_t index, const engine::Color& color) {
 
 void StoryScreen::OnUpdate() {
     switch (storyState) {
-        case StoryState::PageEnd: WaitAtPageEnd(); break;
+        case StoryState::PageEnd:
+            WaitAtPageEnd();
+            // The frame that ends the wait also starts the next page's first cover.
+            if (storyState == StoryState::Uncovering) Uncover();
+            break;
         case StoryState::Uncovering: Uncover(); break;
         case StoryState::Finished: break;
     }

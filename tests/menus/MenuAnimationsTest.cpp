@@ -9,6 +9,7 @@
 #include "menus/MenuSceneFixture.h"
 #include "menus/Progressbar.h"
 #include "menus/SparkleRandomizer.h"
+#include "platform/Random.h"
 #include "platform/ui/UiComponents.h"
 #include "run/AudioManager.h"
 
@@ -73,6 +74,19 @@ TEST_F(MenuAnimations, SparklesGoToThePickedAnimator) {
     EXPECT_NEAR(Triggers(*animators[2]), 100, 35);
     EXPECT_NEAR(Triggers(*animators[3]), 300, 50);
     EXPECT_TRUE(engine::DebugLog::CapturedContains("SparkleRandomizer"));
+}
+
+TEST_F(MenuAnimations, IdleAndSparkleDrawsLeaveTheGamesRollsAlone) {
+    engine::Random::InitState(7);
+    const int roll = engine::Random::Range(0, 1000000);
+    engine::Random::InitState(7);
+    engine::Animator* animator = AnimatedObject("Character");
+    animator->sceneObject().AddComponent<IdleAnimationController>();
+    auto* sparkles = engine::SceneObject::Create("Wealth")->AddComponent<SparkleRandomizer>();
+    sparkles->sparkle4 = AnimatedObject("S4");
+    engine::Engine::Get().RunSeconds(3.52f * 20, 0.1f);  // twenty draws of each
+    ASSERT_GT(Triggers(*animator), 0);
+    EXPECT_EQ(engine::Random::Range(0, 1000000), roll) << "a wait on the main menu shifts no run's roll";
 }
 
 TEST_F(MenuAnimations, TheArrowBobsOnRealTimeEvenWhenTimeStands) {

@@ -65,6 +65,14 @@ TEST_F(Story, UncoversOnePanelASecondThenWaitsAtThePageEnd) {
     EXPECT_FLOAT_EQ(Covers()[2], 1);
 }
 
+TEST_F(Story, TheFrameThatEndsAPageWaitStartsTheNextPagesFirstCover) {
+    while (!PageShown(2)) Frames(1);
+    EXPECT_EQ(story->storyState, StoryScreen::StoryState::Uncovering);
+    EXPECT_FLOAT_EQ(story->panelCurrentTime, kFrame) << "the first cover's second began with the page";
+    EXPECT_FLOAT_EQ(story->colorLerp, kFrame * story->panelSpeed);
+    EXPECT_FLOAT_EQ(Covers()[0], 1) << "its fade starts from opaque";
+}
+
 TEST_F(Story, TheBackKeyUncoversThePageThenEndsItsWait) {
     GameSeconds(0.5);
     Script("back");
