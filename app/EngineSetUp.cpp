@@ -11,7 +11,7 @@
 #include "run_screens/RunScreenComponents.h"
 #include "services/ServiceComponents.h"
 
-void SetUpEngine() {
+void RegisterComponentTypes() {
     engine::RegisterPhysicsComponents();
     engine::RegisterUiComponents();
     engine::RegisterRenderComponents();
@@ -19,6 +19,10 @@ void SetUpEngine() {
     RegisterRunComponents();
     RegisterRunScreenComponents();
     RegisterServiceComponents();
+}
+
+void SetUpEngine() {
+    RegisterComponentTypes();
     engine::PhysicsWorld::Install();
     engine::InstallInputHook();
     engine::RegisterSceneFiles();

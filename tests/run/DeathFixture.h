@@ -1,7 +1,7 @@
 #pragma once
 // A run scene for the death, continue and end-of-run tests: the run scene of
-// RunSceneFixture with the continue offer, the death screen and the tracker
-// components, the consent seen, the leaderboard stand-in emptied and a box
+// RunSceneFixture (whose shipped canvas brings the continue offer and the
+// death screen) with the tracker, the consent seen, the leaderboard stand-in emptied and a box
 // screen template that the tests close by hand.
 #include <string>
 
@@ -47,8 +47,8 @@ protected:
         GameController::instance->mysteryBoxScreenTemplate = {kBoxScreen};
         engine::SceneObject::Create("IngameTracker")->AddComponent<IngameTracker>();
         BuildRun();
-        AddContinueOffer();
-        AddDeathScreen();
+        offer = menus->continuePopup->GetComponent<ContinuePopup>();
+        deathScreen = menus->deathMenu->GetComponent<DeathMenuScreen>();
         engine::Engine::Get().RunSeconds(0.3f, kFrame);
         if (menus->headstartMenuInFront) menus->SetHeadstartMenu(false);
         Unpause();
@@ -57,41 +57,6 @@ protected:
 
     engine::SceneObject* Child(engine::SceneObject* parent, const std::string& path) {
         return BuildObjectPath(*parent, path, true);
-    }
-    template <class W> W* Widget(engine::SceneObject* parent, const std::string& path) {
-        engine::SceneObject* object = Child(parent, path);
-        W* widget = object->GetComponent<W>();
-        return widget ? widget : object->AddComponent<W>();
-    }
-
-    void AddContinueOffer() {
-        engine::SceneObject* popup = menus->continuePopup.Get();
-        for (const char* text :
-             {"ContinueGroup/ContinueWithPremiumButton/Value",
-              "ContinueScoreGroup/Container/CurrentVsHighScoreGroup/Progress",
-              "ContinueScoreGroup/Container/CurrentVsHighScoreGroup/Total",
-              "ContinueMissionGroup/Container/StatusNumbersGroup/Progress",
-              "ContinueMissionGroup/Container/StatusNumbersGroup/Total",
-              "ContinueMissionGroup/Container/MissionDescription", "ContinueVehicleCaptureGroup/Container/VehicleName"})
-            Widget<engine::Text>(popup, text);
-        for (const char* image : {"ContinueGroup/TimerGroup/Timer", "ContinueGroup/ContinueWithAds",
-                                  "ContinueMissionGroup/Container/StatusImage/StatusImageCompleted",
-                                  "ContinueVehicleCaptureGroup/Container/VehicleImage"})
-            Widget<engine::Image>(popup, image);
-        offer = popup->AddComponent<ContinuePopup>();
-    }
-
-    void AddDeathScreen() {
-        engine::SceneObject* screen = menus->deathMenu.Get();
-        for (const char* text : {"ScoreGroup/CashGroup/Value", "ScoreGroup/ScoreGroup/Value",
-                                 "ScoreGroup/MissionsButtonGroup/Value", "TutorialGroup/Text"})
-            Widget<engine::Text>(screen, text);
-        for (const char* path :
-             {"ScoreGroup/CashGroup/Icon", "ScoreGroup/CashGroup/2X", "DoublerGroup/CashDoublerButton",
-              "DoublerGroup/CashDoublerDisabled", "DoublerGroup/ContainerMask/Sunrays", "TutorialGroup/GarageButton",
-              "TutorialGroup/PlayButton"})
-            Child(screen, path);
-        deathScreen = screen->AddComponent<DeathMenuScreen>();
     }
 
     // A fatal event and the 1.5 s until the continue offer opens.

@@ -99,10 +99,9 @@ TEST_F(InRunScreens, PremiumContinueThatCannotBeAffordedOpensTheNotEnoughPopup) 
 
 TEST_F(InRunScreens, CashDoublerNeedsAnAvailableVideo) {
     Start();
-    engine::SceneObject* group = engine::SceneObject::Create("DoublerGroup", &menus->deathMenu->transform());
-    engine::SceneObject& button = *engine::SceneObject::Create("CashDoublerButton", &group->transform());
-    engine::SceneObject& disabled = *engine::SceneObject::Create("CashDoublerDisabled", &group->transform());
-    disabled.SetActive(false);
+    engine::SceneObject& button = *Object("DeathScreen/DoublerGroup/CashDoublerButton");
+    engine::SceneObject& disabled = *Object("DeathScreen/DoublerGroup/CashDoublerDisabled");
+    ASSERT_FALSE(disabled.activeSelf());
     menus->SetDeathMenu(true);
 
     engine::AdMediationService::SetVideoAvailable(false);
@@ -146,7 +145,7 @@ class BackKey : public InRunScreens, public ::testing::WithParamInterface<BackKe
 TEST_P(BackKey, ActsOnTheFirstScreenInTheFixedOrder) {
     Start();
     const BackKeyCase& c = GetParam();
-    for (const char* path : c.open) objects.at(path)->SetActive(true);
+    for (const char* path : c.open) Object(path)->SetActive(true);
     run->pauseEnabled = true;
     if (c.runState) c.runState(*run);
     menus->HandleBackKey();
@@ -234,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(InRunScreens, TwoBackPressesOverThePreRunScreenReopenTheConfirmation) {
     Start();
-    objects.at("HeadstartScreen")->SetActive(true);
+    Object("HeadstartScreen")->SetActive(true);
     menus->QuitClicked();
     menus->HandleBackKey();
     EXPECT_FALSE(Active("QuitConfirmationPopup"));

@@ -1,15 +1,38 @@
 #pragma once
-// A run scene built in code: the application object and the data layer, a
-// canvas with the in-run screens on the object paths the scene files use, the
-// player, the distance marker and the run manager.
-#include <map>
+// A run scene built in code around the shipped canvas: the application object
+// and the data layer, the run scene's canvas from its scene file, the player,
+// the distance marker and the run manager.
+#include <string>
 
-#include "support/ObjectPathBuilder.h"
+#include <nlohmann/json.hpp>
+
 #include "RunFixture.h"
+#include "app/EngineSetUp.h"
+#include "platform/ObjectPath.h"
+#include "platform/TextResources.h"
 #include "platform/render/WorldText.h"
+#include "platform/scene/SceneFiles.h"
 
 class RunSceneFixture : public RunFixture {
 protected:
+    static constexpr const char* kCanvasScene = "ShippedRunCanvas";
+
+    static engine::SceneObject* BuildShippedCanvas() {
+        RegisterComponentTypes();  // no hooks: the tests drive the screens by their calls
+        const auto text = engine::TextResources::Load(engine::SceneFiles::ResourcePath("Gameplay"));
+        if (!text) return nullptr;
+        const nlohmann::json scene = nlohmann::json::parse(*text);
+        nlohmann::json objects = nlohmann::json::array();
+        for (const nlohmann::json& object : scene.at("objects"))
+            if (object.value("name", "") == "Canvas") objects.push_back(object);
+        engine::TextResources::SetOverride(engine::SceneFiles::ResourcePath(kCanvasScene),
+                                           nlohmann::json{{"objects", objects}}.dump());
+        std::string error;
+        const bool built = engine::SceneFiles::Build(kCanvasScene, &error);
+        EXPECT_TRUE(built) << error;
+        return built ? engine::ObjectPath::FindFromRoot("Canvas") : nullptr;
+    }
+
     // Builds the first scene's objects; the run scene follows with BuildRun().
     void StartApplication(TutorialStage stage) {
         StoreStage(stage);
@@ -18,46 +41,20 @@ protected:
         MakeDataLayer();
     }
 
+    // The run scene's canvas as shipped: the "Canvas" object of
+    // assets/scenes/Gameplay.json, built alone with its screens and their
+    // components. Without `withTutorialGroup` its tutorial group is removed.
     void BuildRun(bool withTutorialGroup = false) {
-        canvas = engine::SceneObject::Create("Canvas");
-        menus = canvas->AddComponent<IngameMenuController>();
-        auto child = [&](const std::string& path, bool active) {
-            engine::SceneObject* object = BuildObjectPath(*canvas, path);
-            object->SetActive(active);
-            objects[path] = object;
-            return object;
-        };
-        for (const char* name :
-             {"HUD/ScoreGroup", "HUD/CashGroup", "HUD/DistanceBarGroup", "HUD/NitroGroup", "HUD/PauseButton",
-              "HUD/TutorialNumJumps", "HUD/CarCaptureTutorialGroup/Text", "HUD/CarCaptureTutorialEndGroup/Text",
-              "HUD/HoldOnMessage/Text", "DeathScreen/BlackCover"})
-            child(name, true);
-        menus->hud = child("HUD", true);
-        menus->distanceBarGroup = &objects["HUD/DistanceBarGroup"]->transform();
-        menus->pauseMenu = child("PauseScreen", false);
-        menus->tutorialPauseMenu = child("TutorialPauseScreen", false);
-        menus->deathMenu = child("DeathScreen", false);
-        menus->deathMissionsPopup = child("DeathMissionsPopupGroup", false);
-        menus->headstartMenu = child("HeadstartScreen", false);
-        menus->quitConfirmationPopup = child("QuitConfirmationPopup", false);
-        menus->restartConfirmationPopup = child("RestartConfirmationPopup", false);
-        menus->continuePopup = child("ContinuePopup", false);
-        menus->loadingScreen = child("LoadingScreen", false);
-        menus->noAdAvailablePopup = child("NoAdAvailable", false);
-        menus->notEnoughCurrencyPopup = child("CannotAffordPopup", false);
-        menus->adFinishWaitingBlackOverlay = child("AdFinishWaitingBlackOverlay", false);
-        menus->shop = child("ShopScreen", false);
-        menus->hudGroup = child("HUDGroup", false);
-        menus->holdOnMessage = objects["HUD/HoldOnMessage"];
-        for (int i = 1; i <= 3; ++i) {
-            engine::SceneObject* digit = child("Pause" + std::to_string(i), false);
-            (i == 1 ? menus->pause1 : i == 2 ? menus->pause2 : menus->pause3) = digit;
-        }
+        canvas = BuildShippedCanvas();
+        ASSERT_NE(canvas, nullptr);
+        menus = canvas->GetComponent<IngameMenuController>();
+        engine::SceneObject* group = Object("TutorialGroup");
+        if (withTutorialGroup) tutGroup = group;
+        else if (group) engine::SceneObject::DestroyImmediate(group);
 
         player = engine::SceneObject::Create("Player");
         marker = engine::SceneObject::Create("DistanceMarker");
         markerText = marker->AddComponent<engine::WorldText>();
-        if (withTutorialGroup) tutGroup = engine::SceneObject::Create("TutorialGroup");
         engine::SceneObject* managerObject = engine::SceneObject::Create("GameplayManager");
         engine::Engine::Get().HoldCreation();
         run = managerObject->AddComponent<GameplayManager>();
@@ -93,7 +90,11 @@ protected:
         Frames(1);
     }
 
-    bool Active(const std::string& path) const { return objects.at(path)->activeSelf(); }
+    // An object of the canvas by its path below it.
+    static engine::SceneObject* Object(const std::string& path) {
+        return engine::ObjectPath::FindFromRoot("Canvas/" + path);
+    }
+    static bool Active(const std::string& path) { return Object(path)->activeSelf(); }
 
     engine::SceneObject* canvas = nullptr;
     IngameMenuController* menus = nullptr;
@@ -102,5 +103,4 @@ protected:
     engine::WorldText* markerText = nullptr;
     engine::Ref<engine::SceneObject> tutGroup;
     GameplayManager* run = nullptr;
-    std::map<std::string, engine::SceneObject*> objects;
 };
