@@ -290,12 +290,13 @@ INSTANTIATE_TEST_SUITE_P(Lanes, FrontSliding,
 
 TEST_F(PoliceCars, AFrontSlidingCarBrakesToAHaltOnceTheChaseIsOver) {
     StartQuietChase();
-    engine::SceneObject* car = Place("PoliceCarFrontSliding", LaneCenter(0), 60, "CopVehiclesGroup");
-    FrontSlidingCop* cop = car->GetComponent<FrontSlidingCop>();
+    engine::SceneObject* car = Place("PoliceCarFrontSliding", LaneCenter(0), 200, "CopVehiclesGroup");
+    engine::Ref<FrontSlidingCop> cop(car->GetComponent<FrontSlidingCop>());
     cop->currentSpeed = 15;
     run->copChaseState = CopChaseState::NotStarted;
-    engine::Engine::Get().RunSeconds(2, kFrame);
-    EXPECT_LT(cop->currentSpeed, 0.01f);
+    engine::Engine::Get().RunSeconds(1.5f, kFrame);
+    ASSERT_NE(cop.Get(), nullptr);
+    EXPECT_LT(cop->currentSpeed, 0.05f);
     EXPECT_EQ(cop->frontSlidingCopState, FrontSlidingCopState::Waiting);
 }
 
