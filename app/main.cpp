@@ -2,6 +2,7 @@
 // headless script run, or one of the maintenance commands.
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "platform/Random.h"
 #include "platform/TextResources.h"
 #include "platform/Time.h"
+#include "platform/services/DesktopNotificationDisplay.h"
+#include "platform/services/LocalNotifications.h"
 #include "run/GameController.h"
 #include "menus/SplashScreen.h"
 #ifdef HH_HAVE_FRONTEND
@@ -133,6 +136,11 @@ void OpenRunAtOnce() {
     SplashScreen::CountLaunch();
 }
 
+// Due notifications show through the desktop's notification service.
+void UseTheDesktop() {
+    engine::LocalNotifications::SetDisplay(std::make_unique<engine::DesktopNotificationDisplay>("Highway Hopper"));
+}
+
 // Ends every object and sequence before exit, then writes the preference
 // changes made since the last frame (by the last frame's callers or on the way out).
 void EndEngine() {
@@ -182,6 +190,7 @@ int main(int argc, char** argv) {
     if (options.seed >= 0) engine::Random::InitState(static_cast<std::uint64_t>(options.seed));
     std::cout << "Highway Hopper\nData directory: " << engine::PersistentData::Path() << "\n";
     SetUpEngine();
+    UseTheDesktop();
     std::string scene = StartScene(options);
     if (!engine::Engine::Get().LoadSceneNow(scene)) {
         std::cerr << "The start scene '" << scene << "' could not be loaded (see " << engine::PersistentData::Path()

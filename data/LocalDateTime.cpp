@@ -4,19 +4,21 @@
 #include <ctime>
 
 namespace {
-// Ticks from 0001-01-01 to 1970-01-01.
-constexpr std::int64_t kUnixEpochTicks = 621355968000000000LL;
+TimeSpan UtcOffsetAt(std::chrono::system_clock::time_point at) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(at);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return std::chrono::duration_cast<TimeSpan>(std::chrono::seconds(local.tm_gmtoff));
+}
 }  // namespace
 
 LocalDateTime LocalDateTime::Now() {
     const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&seconds, &local);
     const auto sinceEpoch = std::chrono::duration_cast<TimeSpan>(now.time_since_epoch());
-    const auto offset = std::chrono::duration_cast<TimeSpan>(std::chrono::seconds(local.tm_gmtoff));
-    return LocalDateTime{kUnixEpochTicks + sinceEpoch.count() + offset.count()};
+    return LocalDateTime{kUnixEpochTicks + sinceEpoch.count() + UtcOffsetAt(now).count()};
 }
+
+TimeSpan LocalDateTime::CurrentUtcOffset() { return UtcOffsetAt(std::chrono::system_clock::now()); }
 
 namespace {
 constexpr int kKindShift = 62;

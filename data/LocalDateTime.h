@@ -12,6 +12,11 @@
 enum class DateKind : std::uint8_t { Unspecified = 0, Utc = 1, Local = 2, LocalAmbiguous = 3 };
 
 struct LocalDateTime {
+    // Ticks from 0001-01-01 to 1970-01-01.
+    static constexpr std::int64_t kUnixEpochTicks = 621355968000000000LL;
+    // The last tick of 9999-12-31, the largest date.
+    static constexpr std::int64_t kMaxTicks = 3155378975999999999LL;
+
     std::int64_t ticks = 0;
     DateKind kind = DateKind::Local;
 
@@ -19,6 +24,8 @@ struct LocalDateTime {
     static LocalDateTime MinValue() { return LocalDateTime{0, DateKind::Unspecified}; }
     // The current local time (wall clock shifted by the local UTC offset).
     static LocalDateTime Now();
+    // The device's current offset of local time from UTC.
+    static TimeSpan CurrentUtcOffset();
 
     // The 64 bits of a saved date: the ticks in the low 62, the kind in the top two.
     std::uint64_t SavedBits() const;

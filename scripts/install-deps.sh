@@ -7,6 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
+  libnotify-dev libglib2.0-dev dbus-daemon
   libsdl2-dev libsdl2-ttf-dev libgl-dev libgl1-mesa-dri libpng-dev zlib1g-dev libsndfile1-dev fonts-dejavu-core
   xdg-utils
   xvfb xauth

@@ -1,4 +1,6 @@
 #pragma once
 // Registers the platform services' component types under the names scene
-// files use: "AdPluginManager", "AnalyticsManager". Call once at start-up.
+// files use: "AdPluginManager", "AnalyticsManager", "GameCenterGPGSManager",
+// "LocalNotificationManager".
+// Call once at start-up.
 void RegisterServiceComponents();

@@ -1,11 +1,6 @@
 #include "platform/services/JsonLineAnalyticsSink.h"
 
-#include <filesystem>
-#include <fstream>
 #include <utility>
-
-#include "platform/DebugLog.h"
-#include "platform/PersistentData.h"
 
 namespace engine {
 namespace {
@@ -40,9 +35,9 @@ struct ParameterToJson {
 
 }  // namespace
 
-JsonLineAnalyticsSink::JsonLineAnalyticsSink(std::string fileName) : fileName(std::move(fileName)) {}
+JsonLineAnalyticsSink::JsonLineAnalyticsSink(std::string fileName) : file(std::move(fileName)) {}
 
-std::string JsonLineAnalyticsSink::FilePath() const { return PersistentData::Path() + "/" + fileName; }
+std::string JsonLineAnalyticsSink::FilePath() const { return file.Path(); }
 
 nlohmann::ordered_json JsonLineAnalyticsSink::ToJson(const std::string& eventName,
                                                      const AnalyticsParameters& parameters) {
@@ -59,35 +54,11 @@ nlohmann::ordered_json JsonLineAnalyticsSink::ToJson(const std::string& eventNam
 }
 
 void JsonLineAnalyticsSink::Send(const std::string& eventName, const AnalyticsParameters& parameters) {
-    std::string text;
-    try {
-        text = ToJson(eventName, parameters).dump();
-    } catch (const nlohmann::json::exception&) {
-        // Invalid UTF-8 in a text: keep the event, replace the bad bytes.
-        text = ToJson(eventName, parameters).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    }
-    std::string reason;
-    if (!PersistentData::AppendLine(FilePath(), text, reason) && !lossLogged) {
-        lossLogged = true;
-        DebugLog::Warning("Analytics stand-in cannot append to " + FilePath() + " (" + reason + "); event \"" +
-                          eventName + "\" and any later event it cannot write are lost");
-    }
+    file.Append(ToJson(eventName, parameters), "event \"" + eventName + "\"");
 }
 
-std::vector<nlohmann::ordered_json> JsonLineAnalyticsSink::ReadLines() const {
-    std::vector<nlohmann::ordered_json> lines;
-    std::ifstream in(FilePath());
-    std::string line;
-    while (std::getline(in, line)) {
-        auto parsed = nlohmann::ordered_json::parse(line, nullptr, false);
-        if (!parsed.is_discarded()) lines.push_back(std::move(parsed));
-    }
-    return lines;
-}
+std::vector<nlohmann::ordered_json> JsonLineAnalyticsSink::ReadLines() const { return file.ReadAll(); }
 
-void JsonLineAnalyticsSink::Clear() const {
-    std::error_code ec;
-    std::filesystem::remove(FilePath(), ec);
-}
+void JsonLineAnalyticsSink::Clear() const { file.Clear(); }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/services/AnalyticsSink.h"
+#include "platform/services/JsonLinesFile.h"
 
 namespace engine {
 
@@ -30,9 +31,7 @@ public:
     static nlohmann::ordered_json ToJson(const std::string& eventName, const AnalyticsParameters& parameters);
 
 private:
-    std::string fileName;
-    // An event that cannot be written is logged once per sink.
-    bool lossLogged = false;
+    JsonLinesFile file;
 };
 
 }  // namespace engine
