@@ -9,43 +9,36 @@
 
 namespace {
 
+// The object at `path` (below the screen's root) carries the text widget that shows `key`.
 struct TextRow {
     const char* path;
-    // -1: the object's own text widget; n: the n-th text widget below it (itself included).
-    int textIndex;
     const char* key;
 };
 
 const std::vector<TextRow> kMysteryBoxTexts = {
-    {"Bg/BackGround/MysteryBoxContainer/Rare/text", -1, "ShopMystery_MysteryBoxRareText"},
-    {"Bg/BackGround/MysteryBoxContainer/Epic/text", -1, "ShopMystery_MysteryBoxEpicText"},
-    {"Bg/BackGround/MysteryBoxContainer/Common/text", -1, "ShopMystery_MysteryBoxCommonText"},
-    {"Bg/Continue", 0, "Tutorial_Garagepop_continue"},
+    {"Bg/BackGround/MysteryBoxContainer/Rare/text", "ShopMystery_MysteryBoxRareText"},
+    {"Bg/BackGround/MysteryBoxContainer/Epic/text", "ShopMystery_MysteryBoxEpicText"},
+    {"Bg/BackGround/MysteryBoxContainer/Common/text", "ShopMystery_MysteryBoxCommonText"},
+    {"Bg/Continue/text", "Tutorial_Garagepop_continue"},
 };
 
 const std::vector<TextRow> kConsentPopupTexts = {
-    {"AppoDealPopup/Heading", -1, "Appodeal_Caption"},
-    {"AppoDealPopup/AgreedDetails/Details (2)", -1, "Appodeal_Text5"},
-    {"AppoDealPopup/AgreedDetails/BackButton", 1, "Appodeal_Continue"},
-    {"AppoDealPopup/DisagreedDetails/Details (2)", -1, "Appodeal_Text4"},
-    {"AppoDealPopup/DealDetails/Details (1)", -1, "Appodeal_Text1"},
-    {"AppoDealPopup/DealDetails/LearnMorebutton", 0, "Appodeal_Text2"},
-    {"AppoDealPopup/DealDetails/Details", -1, "Appodeal_Text3"},
-    {"AppoDealPopup/DealDetails/AgreedButton/AgreeText", -1, "Appodeal_Yes"},
-    {"AppoDealPopup/DealDetails/NoButton/DisagreeText", -1, "Appodeal_No"},
-    {"AppoDealPopup/DealDetails/NotAgreedText", -1, "Appodeal_Text4"},
+    {"AppoDealPopup/Heading", "Appodeal_Caption"},
+    {"AppoDealPopup/AgreedDetails/Details (2)", "Appodeal_Text5"},
+    {"AppoDealPopup/AgreedDetails/BackButton/Label (1)", "Appodeal_Continue"},
+    {"AppoDealPopup/DisagreedDetails/Details (2)", "Appodeal_Text4"},
+    {"AppoDealPopup/DealDetails/Details (1)", "Appodeal_Text1"},
+    {"AppoDealPopup/DealDetails/LearnMorebutton/Label", "Appodeal_Text2"},
+    {"AppoDealPopup/DealDetails/Details", "Appodeal_Text3"},
+    {"AppoDealPopup/DealDetails/AgreedButton/AgreeText", "Appodeal_Yes"},
+    {"AppoDealPopup/DealDetails/NoButton/DisagreeText", "Appodeal_No"},
+    {"AppoDealPopup/DealDetails/NotAgreedText", "Appodeal_Text4"},
 };
-
-engine::Text* TextOf(const engine::SceneObject& object, int textIndex) {
-    if (textIndex < 0) return object.GetComponent<engine::Text>();
-    const auto texts = object.GetComponentsInChildren<engine::Text>(true);
-    return textIndex < static_cast<int>(texts.size()) ? texts[static_cast<std::size_t>(textIndex)] : nullptr;
-}
 
 void Apply(engine::SceneObject& canvas, const std::vector<TextRow>& rows) {
     for (const TextRow& row : rows) {
         engine::Transform* found = canvas.transform().Find(row.path);
-        engine::Text* text = found ? TextOf(found->sceneObject(), row.textIndex) : nullptr;
+        engine::Text* text = found ? found->sceneObject().GetComponent<engine::Text>() : nullptr;
         if (!text) {
             engine::DebugLog::Warning(std::string("No text widget at \"") + row.path + "\" below \"" + canvas.name() +
                                       "\" for \"" + row.key + "\"");

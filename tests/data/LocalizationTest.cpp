@@ -3,6 +3,8 @@
 #include "support/ObjectPathBuilder.h"
 #include "TableFixture.h"
 #include "data/Localization.h"
+#include "app/EngineSetUp.h"
+#include "platform/scene/Instantiate.h"
 
 namespace {
 
@@ -139,7 +141,7 @@ TEST_F(ScreenTextsTest, MysteryBoxScreenTextsComeFromTheTable) {
         "ShopMystery_MysteryBoxCommonText,Common\nTutorial_Garagepop_continue,Go on");
     engine::Text* rare = AddText("Bg/BackGround/MysteryBoxContainer/Rare/text");
     engine::Text* common = AddText("Bg/BackGround/MysteryBoxContainer/Common/text");
-    engine::Text* label = AddText("Bg/Continue/Label");
+    engine::Text* label = AddText("Bg/Continue/text");
     Localization::SetMysteryBoxLocalizationValues(*canvas);
     EXPECT_EQ(rare->text, "Rare");
     EXPECT_EQ(common->text, "Common");
@@ -147,18 +149,50 @@ TEST_F(ScreenTextsTest, MysteryBoxScreenTextsComeFromTheTable) {
     EXPECT_TRUE(engine::DebugLog::CapturedContains("MysteryBoxContainer/Epic/text")) << "the missing row is reported";
 }
 
-TEST_F(ScreenTextsTest, ConsentPopupUsesTheSecondTextOfTheBackButton) {
+TEST_F(ScreenTextsTest, ConsentPopupLabelsAreTheTextsOfTheirButtonsLabels) {
     Load("Appodeal_Continue,Continue\nAppodeal_Text4,Not chosen for you\nAppodeal_Text2,Learn more");
-    AddText("AppoDealPopup/AgreedDetails/BackButton/Label");
-    engine::Text* second = AddText("AppoDealPopup/AgreedDetails/BackButton/Label (1)");
+    engine::Text* proceed = AddText("AppoDealPopup/AgreedDetails/BackButton/Label (1)");
     engine::Text* disagreed = AddText("AppoDealPopup/DisagreedDetails/Details (2)");
     engine::Text* notAgreed = AddText("AppoDealPopup/DealDetails/NotAgreedText");
     engine::Text* learnMore = AddText("AppoDealPopup/DealDetails/LearnMorebutton/Label");
     Localization::SetAppodealLocalizationValues(*canvas);
-    EXPECT_EQ(second->text, "Continue");
+    EXPECT_EQ(proceed->text, "Continue");
     EXPECT_EQ(disagreed->text, "Not chosen for you");
     EXPECT_EQ(notAgreed->text, "Not chosen for you");
     EXPECT_EQ(learnMore->text, "Learn more");
 }
+
+// The shipped screens that the table fills itself: every row finds its text
+// widget (nothing is logged) and shows its key's text.
+struct ShippedScreen {
+    const char* templateName;
+    void (*fill)(engine::SceneObject&);
+    const char* path;  // a row's object below the screen
+    const char* key;
+};
+
+class ShippedScreenTexts : public ScreenTextsTest, public ::testing::WithParamInterface<ShippedScreen> {};
+
+TEST_P(ShippedScreenTexts, EveryRowFindsItsTextWidget) {
+    const ShippedScreen& c = GetParam();
+    Load(std::string(c.key) + ",From the table");
+    RegisterComponentTypes();
+    engine::SceneObject* screen = engine::Instantiate(c.templateName);
+    ASSERT_NE(screen, nullptr);
+    engine::DebugLog::StartCapture();
+    c.fill(*screen);
+    EXPECT_TRUE(engine::DebugLog::StopCapture().empty()) << "a row without its text widget is logged";
+    engine::Transform* row = screen->transform().Find(c.path);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->sceneObject().GetComponent<engine::Text>()->text, "From the table");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Templates, ShippedScreenTexts,
+    ::testing::Values(ShippedScreen{"AppoDealPopup", &Localization::SetAppodealLocalizationValues,
+                                    "AppoDealPopup/AgreedDetails/BackButton/Label (1)", "Appodeal_Continue"},
+                      ShippedScreen{"MysteryBoxScreen", &Localization::SetMysteryBoxLocalizationValues,
+                                    "Bg/Continue/text", "Tutorial_Garagepop_continue"}),
+    [](const auto& info) { return std::string(info.param.templateName); });
 
 }  // namespace
