@@ -174,7 +174,9 @@ void ShopMenuScript::OnUpdate() {
         canClose = false;
         Closed();
     }
-    if (engine::Input::BackPressed()) HandleAndroidBackButton();
+    // In a run the in-run screen controller hands the panel the key before it
+    // hides it: one back step per press, whichever of the two updates first.
+    if (!InRun() && engine::Input::BackPressed()) HandleAndroidBackButton();
 }
 
 void ShopMenuScript::Closed() {

@@ -315,8 +315,11 @@ void IngameMenuController::OnUpdate() {
 
 void IngameMenuController::HandleBackKey() {
     GameplayManager* run = GameplayManager::instance.Get();
-    if (ObjectRefs::IsShown(shop)) SetShop(false);
-    else if (ObjectRefs::IsShown(quitConfirmationPopup)) SetQuitConfirmationPopup(false);
+    if (ObjectRefs::IsShown(shop)) {
+        // The panel takes its own back step on the same press, then is hidden at once.
+        RunScreenParts::ShopBackStep(shop.Get());
+        SetShop(false);
+    } else if (ObjectRefs::IsShown(quitConfirmationPopup)) SetQuitConfirmationPopup(false);
     else if (ObjectRefs::IsShown(restartConfirmationPopup)) SetRestartConfirmationPopup(false);
     else if (ObjectRefs::IsShown(notEnoughCurrencyPopup)) SetNotEnoughCurrency(false);
     else if (ObjectRefs::IsShown(noAdAvailablePopup)) SetNoAdAvailablePopup(false);

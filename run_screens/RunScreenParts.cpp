@@ -34,6 +34,10 @@ void RunScreenParts::ShowShopBundles(engine::SceneObject* shop) {
     });
 }
 
+void RunScreenParts::ShopBackStep(engine::SceneObject* shop) {
+    With<ShopMenuScript>(shop, [](ShopMenuScript& s) { s.HandleAndroidBackButton(); });
+}
+
 void RunScreenParts::SetMotionBlurNow(bool value) {
     if (GameplayManager::postEffects) GameplayManager::postEffects->SetMotionBlurNow(value);
 }

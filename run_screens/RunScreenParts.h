@@ -11,6 +11,8 @@ class RunScreenParts {
 public:
     static void InitShop(engine::SceneObject* shop);
     static void ShowShopBundles(engine::SceneObject* shop);
+    // The panel's own answer to the back key: its topmost popup closes, else it starts closing.
+    static void ShopBackStep(engine::SceneObject* shop);
     static void SetMotionBlurNow(bool value);
     static void SettleCurrencyBar(engine::SceneObject* hudGroup);
 

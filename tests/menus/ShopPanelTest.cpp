@@ -166,6 +166,38 @@ TEST_F(ShopPanel, ReopenedAfterACloseCutShortItStaysOpen) {
     EXPECT_FLOAT_EQ(At(kShop)->transform().localScale().x, 1.0f);
 }
 
+// The panel's own back step comes with the press that hides it: the popup it
+// closes stays closed when the panel opens again.
+TEST_F(ShopPanel, BackKeyInTheRunTakesThePanelsOwnBackStepOnce) {
+    SetBalance(CurrencyType::Premium, 0);
+    Script(R"(
+        press Canvas/ShopScreen/ShopBg/BoostsButton
+        press Canvas/ShopScreen/ShopBg/HeadStartGroup/BuyButton
+        expect active Canvas/ShopScreen/NotEnoughCurrencyPopupBoosts true
+    )");
+    shop->ShowPrizes();
+    Script(R"(
+        back
+        expect active Canvas/ShopScreen false
+        expect active Canvas/PauseScreen true
+    )");
+    // The hidden panel's popups keep their own flags.
+    EXPECT_FALSE(At("Canvas/ShopScreen/PrizesPopup")->activeSelf());
+    EXPECT_TRUE(At("Canvas/ShopScreen/NotEnoughCurrencyPopupBoosts")->activeSelf()) << "one step per press";
+    menus->ShowShop();
+    Script(R"(
+        seconds 0.5
+        back
+        expect active Canvas/ShopScreen false
+    )");
+    menus->ShowShop();
+    Script(R"(
+        seconds 0.5
+        expect active Canvas/ShopScreen true
+        expect active Canvas/ShopScreen/NotEnoughCurrencyPopupBoosts false
+    )");
+}
+
 TEST_F(ShopPanel, BackKeyInTheRunHidesThePanelAtOnce) {
     Script(R"(
         back
