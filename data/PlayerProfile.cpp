@@ -15,6 +15,8 @@ constexpr const char* kResultGdprSdk = "result_gdpr_sdk";
 constexpr const char* kHasSeenGearScreenTutorial = "HasSeenGearScreenTutorial";
 constexpr const char* kFirstRewardedVideoAd = "FirstRewardedVideoAd";
 constexpr const char* kRewardedVideoMysteryBox = "RewardedVideoMysteryBox";
+constexpr const char* kHasUserRated = "HasUserRated";
+constexpr const char* kSessionsSinceReview = "SessionsSinceReview";
 constexpr const char* kBuildNumber = "BuildNumber";
 constexpr int kFirstLaunchBuildNumber = 78;
 }  // namespace
@@ -62,6 +64,13 @@ void PlayerProfile::SetFirstRewardedVideoAd(const std::string& value) {
 }
 std::string PlayerProfile::GetFirstRewardedVideoAd() { return PreferenceStore::GetString(kFirstRewardedVideoAd, ""); }
 bool PlayerProfile::CheckIfRewardedVideoExists() { return PreferenceStore::HasKey(kFirstRewardedVideoAd); }
+
+bool PlayerProfile::CheckIfUserRatedExists() { return PreferenceStore::HasKey(kHasUserRated); }
+int PlayerProfile::GetHasUserRated() { return PreferenceStore::GetInt(kHasUserRated, 0); }
+void PlayerProfile::SetHasUserRated(int value) { PreferenceStore::SetInt(kHasUserRated, value); }
+bool PlayerProfile::CheckIfSessionsSinceReviewExists() { return PreferenceStore::HasKey(kSessionsSinceReview); }
+int PlayerProfile::GetSessionsSinceReview() { return PreferenceStore::GetInt(kSessionsSinceReview, 0); }
+void PlayerProfile::SetSessionsSinceReview(int value) { PreferenceStore::SetInt(kSessionsSinceReview, value); }
 
 void PlayerProfile::SetPPForFirstLaunch() {
     PreferenceStore::SetInt(kHasSeenTutorial, 0);

@@ -30,6 +30,13 @@ public:
     static void SetFirstRewardedVideoAd(const std::string& value);
     static std::string GetFirstRewardedVideoAd();
     static bool CheckIfRewardedVideoExists();
+    // The rating prompt's counters.
+    static bool CheckIfUserRatedExists();
+    static int GetHasUserRated();
+    static void SetHasUserRated(int value);
+    static bool CheckIfSessionsSinceReviewExists();
+    static int GetSessionsSinceReview();
+    static void SetSessionsSinceReview(int value);
 
     // The first launch's values; the menu tutorial calls it once.
     static void SetPPForFirstLaunch();

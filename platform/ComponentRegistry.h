@@ -3,12 +3,15 @@
 // types once at start-up (engine::RegisterPlatformComponents and the game's
 // own registration), before any scene is loaded.
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/SceneObject.h"
 
 namespace engine {
 
@@ -35,6 +38,16 @@ public:
     static void RegisterHandler(const std::string& name, Handler handler);
     static bool HasHandler(const std::string& name);
     static const Handler* FindHandler(const std::string& name);
+    // Registers "<type>.<name>" for each method: a click calls it on the
+    // nearest T on the button's object or above it (nothing when there is none).
+    template <class T>
+    static void RegisterHandlers(const std::string& type,
+                                 std::initializer_list<std::pair<const char*, void (T::*)()>> methods) {
+        for (const auto& [name, method] : methods)
+            RegisterHandler(type + "." + name, [method](SceneObject& button) {
+                if (T* target = button.GetComponentInParent<T>()) (target->*method)();
+            });
+    }
 };
 
 }  // namespace engine

@@ -89,9 +89,11 @@ void GameController::DetermineVideoRewardMysteryBox() {
 
 engine::SceneObject* GameController::ShowMysteryBox() { return CreateMysteryBoxScreen(mysteryBoxType); }
 
-void GameController::ShowVideoRewardMysteryBox() {
-    CreateMysteryBoxScreen(profile ? profile->GetRewardedVideoMysteryBox() : mysteryBoxType);
+engine::SceneObject* GameController::ShowVideoRewardMysteryBox() {
+    engine::SceneObject* screen =
+        CreateMysteryBoxScreen(profile ? profile->GetRewardedVideoMysteryBox() : mysteryBoxType);
     DetermineVideoRewardMysteryBox();
+    return screen;
 }
 
 void GameController::CallAdPluginManagerInit() {

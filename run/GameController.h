@@ -40,7 +40,9 @@ public:
     // The reveal screen's object (null when it could not be made).
     engine::SceneObject* ShowMysteryBox();
     void DetermineVideoRewardMysteryBox();
-    void ShowVideoRewardMysteryBox();
+    // The free reward's box (of the stored type), then the next type rolled;
+    // the reveal screen's object (null when it could not be made).
+    engine::SceneObject* ShowVideoRewardMysteryBox();
 
     void CallAdPluginManagerInit();
     void ShowAppodeal();

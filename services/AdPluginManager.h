@@ -29,9 +29,11 @@ public:
     // installation opens the consent popup instead. Returns at once. One second
     // of game time after the video closes its result goes to the placement's
     // receiver. A request that will bring no result (no video could be shown,
-    // or no popup could be opened) is told to the placement's requester at once.
+    // or no popup could be opened) is told to the placement's requester at once;
+    // so is, for the main menu's reward, the popup in the video's place.
     void ShowRewardedVideo(AdLocation adLocation);
-    // The first video after the consent popup, for the stored placement.
+    // The first video after the consent popup, for the stored placement; the
+    // main menu's reward is told when that video plays.
     void FirstTimeShowRewardedVideo();
 
     // The service's rewarded-video closed report, on the main loop.

@@ -14,19 +14,16 @@
 #include "services/AnalyticsManager.h"
 #include "services/AppoDealContainer.h"
 #include "services/CustomAnalyticsEvent.h"
-// Calls into the main-menu reward switch on once its header exists.
-#if __has_include("services/RewardedVideoManager.h")
 #include "services/RewardedVideoManager.h"
-#define HH_HAVE_MAIN_MENU_REWARD 1
-#endif
 
 using engine::AdMediationService;
 
 namespace {
 
-template <class R> void MainMenuReward([[maybe_unused]] R* reward, [[maybe_unused]] bool finished) {
-    if constexpr (requires { reward->RewardedVideoShownCallBack(finished); })
-        if (reward) reward->RewardedVideoShownCallBack(finished);
+// The main menu's free reward, when the main menu is up.
+RewardedVideoManager* MainMenuReward() {
+    engine::SceneObject* screen = engine::SceneObject::Find(RewardedVideoManager::kScreenPath);
+    return screen ? screen->GetComponent<RewardedVideoManager>() : nullptr;
 }
 
 }  // namespace
@@ -41,15 +38,22 @@ void AdPluginManager::ShowRewardedVideo(AdLocation adLocation) {
     adLocationInManager = adLocation;
     if (PlayerProfile::GetHasSeenFirstAd() == 0) {
         if (GameController::instance) GameController::instance->ShowAppodeal();
-        // Without a popup nothing would ever follow this request.
-        if (!engine::Engine::Get().FindObjectOfType<AppoDealContainer>(true)) RouteNoResult();
+        // Without a popup nothing would ever follow this request. The main
+        // menu's cover goes while the popup asks; a video after it puts it back.
+        if (!engine::Engine::Get().FindObjectOfType<AppoDealContainer>(true) || adLocation == AdLocation::MainMenu)
+            RouteNoResult();
         return;
     }
     if (!ShowVideo(std::string(AdLocationName(adLocation)))) RouteNoResult();
 }
 
 void AdPluginManager::FirstTimeShowRewardedVideo() {
-    if (!ShowVideo("")) RouteNoResult();
+    if (!ShowVideo("")) {
+        RouteNoResult();
+        return;
+    }
+    if (adLocationInManager == AdLocation::MainMenu)
+        if (RewardedVideoManager* reward = MainMenuReward()) reward->RewardedVideoShowing();
 }
 
 bool AdPluginManager::ShowVideo(const std::string& placement) {
@@ -92,10 +96,7 @@ void AdPluginManager::RouteResult() {
                 garage->OnRewardeVideoClosedCallHandler(finished);
             break;
         case AdLocation::MainMenu:
-#ifdef HH_HAVE_MAIN_MENU_REWARD
-            if (engine::SceneObject* screen = engine::SceneObject::Find("Canvas/MainMenuScreen"))
-                MainMenuReward(screen->GetComponent<RewardedVideoManager>(), finished);
-#endif
+            if (RewardedVideoManager* reward = MainMenuReward()) reward->RewardedVideoShownCallBack(finished);
             break;
         default: break;
     }
@@ -106,6 +107,9 @@ void AdPluginManager::RouteNoResult() {
         case AdLocation::CashDoubler:
         case AdLocation::PTC:
             if (GameplayManager::instance) GameplayManager::instance->RewardedVideoNotShown(adLocationInManager);
+            break;
+        case AdLocation::MainMenu:
+            if (RewardedVideoManager* reward = MainMenuReward()) reward->RewardedVideoNotShown();
             break;
         default: break;
     }

@@ -1,6 +1,6 @@
 #pragma once
 // Registers the platform services' component types under the names scene
 // files use: "AdPluginManager", "AnalyticsManager", "GameCenterGPGSManager",
-// "LocalNotificationManager".
-// Call once at start-up.
+// "LocalNotificationManager", "RewardedVideoManager", "RatingController", with
+// the button handlers of the last two. Call once at start-up.
 void RegisterServiceComponents();
