@@ -5,6 +5,7 @@
 
 #include "platform/FieldVisitor.h"
 #include "platform/Mathf.h"
+#include "platform/SceneObject.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 
@@ -38,6 +39,7 @@ void ParticleSystem::VisitFields(FieldVisitor& v) {
     v.Field("material", materialName);
     v.Field("emissionEnabled", emission.enabled);
     v.Field("rateOverTime", emission.rateOverTime);
+    v.Field("stopAction", stopAction);
 }
 
 void ParticleSystem::Play() {
@@ -46,6 +48,7 @@ void ParticleSystem::Play() {
         emitDebt_ = 0;
     }
     state_ = State::Playing;
+    played_ = true;
     if (burstCount > 0) Emit(burstCount);
 }
 
@@ -91,6 +94,13 @@ void ParticleSystem::Simulate(float dt) {
         case State::Playing: StepPlaying(dt); break;
         case State::Stopped: StepStopped(dt); break;
     }
+    EndIfDone();
+}
+
+void ParticleSystem::EndIfDone() {
+    if (!played_ || state_ != State::Stopped || !particles_.empty()) return;
+    played_ = false;
+    if (stopAction == ParticleStopAction::Destroy) SceneObject::Destroy(&sceneObject());
 }
 
 void ParticleSystem::StepPlaying(float dt) {

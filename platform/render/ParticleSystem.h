@@ -7,7 +7,9 @@
 // random source. The front-end draws the live particles.
 //
 // isPlaying: from Play until Stop, or for a non-looping system until its
-// `duration` has passed and its last particle has died.
+// `duration` has passed and its last particle has died. Once a played
+// system has stopped and its last particle has died, the stop action Destroy
+// destroys its object: a one-shot effect that goes by itself.
 #include <string>
 #include <vector>
 
@@ -21,6 +23,8 @@ struct EmissionModule {
     bool enabled = true;
     float rateOverTime = 10.0f;  // particles per second
 };
+
+enum class ParticleStopAction { None = 0, Destroy = 1 };
 
 struct Particle {
     Vector3 position;
@@ -47,6 +51,7 @@ public:
     int burstCount = 0;
     std::string materialName;  // shared material whose colour tints the particles
     EmissionModule emission;
+    ParticleStopAction stopAction = ParticleStopAction::None;
 
     void VisitFields(FieldVisitor& v) override;
 
@@ -74,8 +79,10 @@ private:
     void StepPlaying(float dt);
     void StepStopped(float dt);
     void MoveParticles(float dt);
+    void EndIfDone();
 
     State state_ = State::Stopped;
+    bool played_ = false;  // played since the last end
     float playTime_ = 0;
     double emitDebt_ = 0;
     unsigned long sequence_ = 0;

@@ -98,6 +98,51 @@ TEST_F(RenderParticleTest, NonLoopingSystemEndsAfterItsDurationAndLastParticle) 
     EXPECT_FALSE(ps->isPlaying());
 }
 
+// When a system with the stop action Destroy has ended, its object goes.
+struct StopActionCase {
+    const char* name;
+    ParticleStopAction action;
+    bool looping;
+    bool played;           // Play() called (playOnAwake off)
+    bool stopEarly;        // Stop() while particles fly
+    int framesAlive;       // frames of 0.1 s after which the object still exists
+    bool goneAfterSecond;  // gone after 2 s more
+};
+
+const StopActionCase kStopActionCases[] = {
+    {"BurstLeavesWithItsLastParticle", ParticleStopAction::Destroy, false, true, false, 4, true},
+    {"WithoutTheActionItStays", ParticleStopAction::None, false, true, false, 4, false},
+    {"LoopingNeverEnds", ParticleStopAction::Destroy, true, true, false, 4, false},
+    {"NeverPlayedStays", ParticleStopAction::Destroy, false, false, false, 4, false},
+    {"StoppedLeavesWhenItsParticlesDie", ParticleStopAction::Destroy, true, true, true, 4, true},
+};
+
+class ParticleStopActionCases : public RenderParticleTest, public ::testing::WithParamInterface<StopActionCase> {};
+
+TEST_P(ParticleStopActionCases, DestroysTheObjectOnceEnded) {
+    const StopActionCase& c = GetParam();
+    Engine::Get().HoldCreation();  // configured before it wakes
+    ParticleSystem* ps = Make(0, 0.5f);
+    ps->playOnAwake = false;
+    ps->looping = c.looping;
+    ps->duration = 0.2f;
+    ps->burstCount = 5;
+    ps->stopAction = c.action;
+    Engine::Get().ReleaseCreation();
+    Ref<SceneObject> object(&ps->sceneObject());
+    if (c.played) ps->Play();
+    if (c.stopEarly) ps->Stop();
+    Engine::Get().RunFrames(c.framesAlive, 0.1f);
+    EXPECT_TRUE(object) << "particles still fly";
+    Engine::Get().RunFrames(20, 0.1f);
+    EXPECT_EQ(!object, c.goneAfterSecond);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ParticleStopActionCases, ::testing::ValuesIn(kStopActionCases),
+                         [](const ::testing::TestParamInfo<StopActionCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 TEST_F(RenderParticleTest, CapAndDeterministicMotion) {
     ParticleSystem* a = Make(1000, 10);
     a->maxParticles = 25;

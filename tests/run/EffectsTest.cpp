@@ -1,7 +1,13 @@
 // In-run effects: damage smoke and fire by health, the glow's fade, blinkers
 // and rotaters on their clocks, the roadside celebration, the motion-blur
-// lock and the sink-hole fall.
+// lock, the sink-hole fall and the one-shot effects that go by themselves.
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "RoadFixture.h"
 #include "platform/physics/BoxCollider.h"
@@ -9,6 +15,9 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/PostProcessProfile.h"
+#include "platform/TextResources.h"
+#include "platform/scene/Templates.h"
+#include "run/RoadEffects.h"
 #include "run/CelebrationSpawner.h"
 #include "run/ContinuousRotation.h"
 #include "run/DamageParticleManagerController.h"
@@ -174,5 +183,40 @@ TEST_P(EffectsSinkHole, TheDropTargetIsAnAbsoluteHeight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, EffectsSinkHole, ::testing::Values(0.0f, 0.5f));
+
+// The shipped templates whose root particle system does not loop: the hit,
+// collect and impact effects the run spawns once and forgets.
+std::vector<std::string> OneShotEffectTemplates() {
+    std::vector<std::string> names;
+    const auto dir = std::filesystem::path(engine::TextResources::Root()) / "scenes" / "templates";
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        const auto root = nlohmann::json::parse(
+            *engine::TextResources::Load(engine::Templates::ResourcePath(entry.path().stem().string())));
+        for (const auto& c : root.value("components", nlohmann::json::array()))
+            if (c.value("component", "") == "ParticleSystem" && !c.value("looping", true))
+                names.push_back(entry.path().stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(Effects, EveryOneShotEffectGoesOnceItsParticlesHaveEnded) {
+    const std::vector<std::string> names = OneShotEffectTemplates();
+    ASSERT_GE(names.size(), 6u);
+    for (const std::string& name : names) {
+        const engine::TemplateRef effect{name};
+        engine::Ref<engine::SceneObject> spawned(
+            RoadEffects::SpawnParticles(effect, {0, 0, run->GetPlayerPositionZ()}));
+        ASSERT_TRUE(spawned) << name;
+        auto* particles = spawned->GetComponent<engine::ParticleSystem>();
+        const int flying = static_cast<int>(particles->startLifetime * 60) - 6;
+        const int ended = static_cast<int>((particles->duration + particles->startLifetime) * 60) + 6;
+        Frames(flying);
+        EXPECT_TRUE(spawned) << name << " went before its particles ended";
+        Frames(ended - flying);
+        EXPECT_FALSE(spawned) << name << " outlived its particles";
+    }
+    EXPECT_EQ(ChildCount("ParticlesGroup"), 0);
+}
 
 }  // namespace
