@@ -1,11 +1,12 @@
 // The shipped run scene replayed headless: the long ride of
 // bench/scripts/long-ride.txt (one life of several minutes, recorded by
 // bench/tools/RideBot.cpp) under the script driver. The time is that of the
-// ride's frames, from the first touch on; the counters give the mean and the
-// 99th percentile of a frame, the live components after 30 s and after 5
-// minutes of the life and at its end, and where the ride ended (distance,
-// score, 1 while the player is still riding), which tells a replay that
-// follows the recording from one that lost it.
+// ride's frames, from the first touch on. The counters give the mean and the
+// 99th percentile of a frame; after 30 s and after 5 minutes of the life and
+// at its end, the live components and those of them a frame visits (with a
+// per-frame call); and where the ride ended (distance, score, 1 while the
+// player still rides). The script checks the score every minute, so a replay
+// that lost the recorded ride stops with an error.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,6 +18,8 @@
 
 #include "bench/RideSession.h"
 #include "platform/Time.h"
+#include "platform/input/Input.h"
+#include "platform/script/ScriptLine.h"
 #include "run/GameplayManager.h"
 
 namespace {
@@ -42,33 +45,21 @@ long LiveComponents() {
 
 long Frame() { return static_cast<long>(engine::Time::FrameCount()); }
 
-// Times one ride. Frames of "frames N" lines are run and timed one by one;
-// every other line of the ride is one frame of the driver, timed whole.
+// Times one ride. The finger's lines (hold, drag, release) are fed here as
+// the driver feeds them and "frames N" are run here, so that each timed
+// frame is the engine's alone; every other line goes to the driver.
 class RideClock {
 public:
     bool Ride(const std::vector<std::string>& lines, std::string& error) {
         RideSession session(kRideSeed);
-        bool riding = false;
         for (const std::string& line : lines) {
-            riding = riding || line.rfind("hold", 0) == 0;
-            if (!riding) {
-                error = session.Run(line);
-                if (!error.empty()) return false;
-                continue;
-            }
-            if (lifeStart_ < 0) lifeStart_ = Frame();
-            if (line.rfind("frames ", 0) == 0) {
-                const long frames = std::stol(line.substr(7));
-                for (long i = 0; i < frames; ++i)
-                    Timed([] { engine::Engine::Get().Frame(engine::ScriptDriver::kFrameTime); });
-                continue;
-            }
-            const long before = Frame();
-            Timed([&] { error = session.Run(line); });
+            std::vector<std::string> w;
+            if (!engine::ScriptLine::Split(line, w, error)) return false;
+            if (!w.empty() && w[0] == "hold" && lifeStart_ < 0) lifeStart_ = Frame();
+            if (lifeStart_ < 0 || w.empty() || !Play(w)) error = session.Run(line);
             if (!error.empty()) return false;
-            if (Frame() > before) frameTimes_.back() /= static_cast<double>(Frame() - before);
         }
-        liveEnd_ = LiveComponents();
+        Sample(liveEnd_);
         if (GameplayManager* run = GameplayManager::instance.Get()) {
             distance_ = run->distanceTravelled;
             score_ = run->GetScore();
@@ -80,15 +71,16 @@ public:
     void Report(benchmark::State& state) const {
         std::vector<double> sorted = frameTimes_;
         std::sort(sorted.begin(), sorted.end());
-        double total = 0;
-        for (double t : frameTimes_) total += t;
         const std::size_t n = sorted.size();
         state.counters["frames"] = static_cast<double>(n);
-        state.counters["ms_per_frame"] = n ? total * 1e3 / static_cast<double>(n) : 0;
+        state.counters["ms_per_frame"] = n ? Total() * 1e3 / static_cast<double>(n) : 0;
         state.counters["p99_ms"] = n ? sorted[std::min(n - 1, n * 99 / 100)] * 1e3 : 0;
-        state.counters["live_30s"] = static_cast<double>(live30s_);
-        state.counters["live_5min"] = static_cast<double>(live5min_);
-        state.counters["live_end"] = static_cast<double>(liveEnd_);
+        state.counters["live_30s"] = static_cast<double>(early_.live);
+        state.counters["live_5min"] = static_cast<double>(late_.live);
+        state.counters["live_end"] = static_cast<double>(liveEnd_.live);
+        state.counters["per_frame_30s"] = static_cast<double>(early_.perFrame);
+        state.counters["per_frame_5min"] = static_cast<double>(late_.perFrame);
+        state.counters["per_frame_end"] = static_cast<double>(liveEnd_.perFrame);
         state.counters["distance"] = distance_;
         state.counters["score"] = score_;
         state.counters["alive"] = alive_ ? 1 : 0;
@@ -101,21 +93,61 @@ public:
     }
 
 private:
-    template <class F> void Timed(F&& run) {
+    struct Counts {
+        long live = -1;
+        long perFrame = -1;
+    };
+
+    // Runs a finger's line or "frames N"; false for any other line.
+    bool Play(const std::vector<std::string>& w) {
+        auto number = [&](std::size_t i, float fallback) {
+            float value = fallback;
+            if (i < w.size()) engine::ScriptLine::ToFloat(w[i], value);
+            return value;
+        };
+        if (w[0] == "frames") {
+            for (int i = 0, n = static_cast<int>(number(1, 0)); i < n; ++i) TimedFrame();
+        } else if (w[0] == "hold") {
+            pointer_ = {number(1, 0), number(2, 0)};
+            engine::Input::FeedPointerDown(pointer_);
+            TimedFrame();
+        } else if (w[0] == "release") {
+            engine::Input::FeedPointerUp(pointer_);
+            TimedFrame();
+        } else if (w[0] == "drag") {
+            const engine::Vector2 start = pointer_;
+            const int steps = static_cast<int>(number(3, 10));
+            for (int i = 1; i <= steps; ++i) {
+                const float t = static_cast<float>(i) / static_cast<float>(steps);
+                pointer_ = {start.x + number(1, 0) * t, start.y + number(2, 0) * t};
+                engine::Input::FeedPointerMove(pointer_);
+                TimedFrame();
+            }
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    void TimedFrame() {
         const auto start = std::chrono::steady_clock::now();
-        run();
+        engine::Engine::Get().Frame(engine::ScriptDriver::kFrameTime);
         const auto end = std::chrono::steady_clock::now();
         frameTimes_.push_back(std::chrono::duration<double>(end - start).count());
         const long life = Frame() - lifeStart_;
-        if (live30s_ < 0 && life >= kEarlySample) live30s_ = LiveComponents();
-        if (live5min_ < 0 && life >= kLateSample) live5min_ = LiveComponents();
+        if (life == kEarlySample) Sample(early_);
+        if (life == kLateSample) Sample(late_);
+    }
+
+    static void Sample(Counts& counts) {
+        counts.live = LiveComponents();
+        counts.perFrame = static_cast<long>(engine::Engine::Get().PerFrameComponentCount());
     }
 
     std::vector<double> frameTimes_;
+    engine::Vector2 pointer_;
     long lifeStart_ = -1;
-    long live30s_ = -1;
-    long live5min_ = -1;
-    long liveEnd_ = 0;
+    Counts early_, late_, liveEnd_;
     double distance_ = 0;
     double score_ = 0;
     bool alive_ = false;

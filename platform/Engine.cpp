@@ -55,6 +55,12 @@ void Engine::BecameLive(Component* c) {
     Join(c, CallList::PhysicsStep);
 }
 
+std::size_t Engine::PerFrameComponentCount() const {
+    return static_cast<std::size_t>(std::count_if(components_.begin(), components_.end(), [](const Component* c) {
+        return c && Live(c) && c->started_ && (c->listed_ & ~c->lacks_) != 0;
+    }));
+}
+
 void Engine::CompactLists() {
     for (int k = 0; k < kCallLists; ++k) {
         LiveList& list = lists_[k];

@@ -103,6 +103,8 @@ public:
     // every lookup; it survives scene loads until destroyed.
     void TakeOffScene(SceneObject* object);
     std::size_t ObjectCount() const { return objects_.size(); }
+    // Live, started components with a per-frame call: what a frame visits.
+    std::size_t PerFrameComponentCount() const;
 
     // Sequences (used through Component).
     SequenceId StartSequence(Component* owner, Sequence sequence, const std::string& name);

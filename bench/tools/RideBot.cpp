@@ -25,6 +25,7 @@
 #include "bench/RideSession.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
+#include "platform/ui/Text.h"
 #include "run/Character.h"
 #include "run/GameplayManager.h"
 #include "run/InputController.h"
@@ -36,6 +37,10 @@ namespace {
 constexpr int kFramesPerSecond = 60;
 constexpr const char* kPointer = "270 700";  // where the finger goes down: mid-screen, clear of buttons
 constexpr int kMaxRetries = 400;
+// Every minute the script checks the score the HUD shows, so that a replay
+// that lost the recorded ride stops there instead of riding on elsewhere.
+constexpr long kCheckEvery = 60 * kFramesPerSecond;
+constexpr const char* kScoreText = "Canvas/HUD/ScoreGroup/Text";
 // What the bot knows of the run's rules: the speed of a jump, how far ahead
 // of the player the ring flies, and the heading a drag asks for.
 constexpr float kJumpSpeed = 60;
@@ -66,6 +71,7 @@ public:
                                  "press Canvas/HeadstartScreen/PlayButton", "seconds 3.5"})
             if (!Do(line)) return false;
         startFrame_ = frame_;
+        nextCheck_ = frame_ + kCheckEvery;
         int retries = 0;
         while (frame_ < targetFrames_) {
             if (Dead()) {
@@ -132,6 +138,8 @@ private:
             if (l.text.rfind("drag", 0) == 0) offset_ += std::stof(l.text.substr(5));
         }
         mountedAt_ = frame_;
+        nextCheck_ = startFrame_ + kCheckEvery;
+        while (nextCheck_ <= frame_) nextCheck_ += kCheckEvery;
     }
 
     static bool Dead() {
@@ -148,7 +156,9 @@ private:
         long to = std::max(startFrame_, frame_ - back);
         std::size_t keep = lines_.size();
         while (keep > 0 && lines_[keep - 1].frame >= to) --keep;
-        std::cerr << "death at frame " << frame_ << ", back to " << (keep ? lines_[keep - 1].frame : 0) << "\n";
+        GameplayManager* run = GameplayManager::instance.Get();
+        std::cerr << "death (" << (run ? run->GetDeathReason() : "?") << ") at frame " << frame_ << ", back to "
+                  << (keep ? lines_[keep - 1].frame : 0) << "\n";
         Restart(keep);
         choice_.dangerAhead = std::uniform_real_distribution<float>(15, 45)(rng_);
         choice_.restlessness = static_cast<float>(std::uniform_int_distribution<int>(0, 2)(rng_));
@@ -158,6 +168,10 @@ private:
     }
 
     void Step() {
+        if (frame_ >= nextCheck_) {
+            nextCheck_ = frame_ + kCheckEvery;
+            if (CheckScore()) return;
+        }
         Character* character = GameplayManager::character.Get();
         InputController* input = GameplayManager::inputController.Get();
         VehicleManager* traffic = GameplayManager::vehicleManager.Get();
@@ -177,6 +191,12 @@ private:
         }
         if (held_) Release();
         else Do("frames 1");
+    }
+
+    bool CheckScore() {
+        engine::SceneObject* score = engine::ScriptDriver::FindPath(kScoreText);
+        engine::Text* text = score ? score->GetComponent<engine::Text>() : nullptr;
+        return text && Do(std::string("expect text ") + kScoreText + " \"" + text->text + "\"");
     }
 
     void Hold() {
@@ -321,6 +341,7 @@ private:
     int deathsHere_ = 0;
     float offset_ = 0;
     long mountedAt_ = 0;
+    long nextCheck_ = 0;
 };
 
 }  // namespace
