@@ -22,6 +22,7 @@ std::map<std::string, std::string>& Overrides() {
     static std::map<std::string, std::string> overrides;
     return overrides;
 }
+std::uint64_t generation = 0;
 }  // namespace
 
 std::optional<std::string> TextResources::Load(const std::string& path) {
@@ -39,9 +40,19 @@ std::optional<std::string> TextResources::Load(const std::string& path) {
     return std::nullopt;
 }
 
-void TextResources::SetRoot(const std::string& assetsDir) { RootRef() = assetsDir; }
+void TextResources::SetRoot(const std::string& assetsDir) {
+    RootRef() = assetsDir;
+    ++generation;
+}
 const std::string& TextResources::Root() { return RootRef(); }
-void TextResources::SetOverride(const std::string& path, std::string text) { Overrides()[path] = std::move(text); }
-void TextResources::ClearOverrides() { Overrides().clear(); }
+void TextResources::SetOverride(const std::string& path, std::string text) {
+    Overrides()[path] = std::move(text);
+    ++generation;
+}
+void TextResources::ClearOverrides() {
+    Overrides().clear();
+    ++generation;
+}
+std::uint64_t TextResources::Generation() { return generation; }
 
 }  // namespace engine

@@ -69,6 +69,7 @@ public:
 private:
     friend class Engine;
     friend class SceneObject;
+    friend class ObjectCloner;
     void DetachFromParent();
 
     Vector3 localPosition_;

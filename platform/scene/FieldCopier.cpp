@@ -110,4 +110,17 @@ void FieldCopier::Copy(Component& from, Component& to, std::vector<PendingRef>& 
     to.VisitFields(apply);
 }
 
+std::vector<std::string> FieldCopier::RefPaths(Component& component) {
+    Values values;
+    Capture capture(values);
+    component.VisitFields(capture);
+    std::vector<std::string> paths;
+    for (const auto& [name, value] : values) {
+        if (const auto* ref = std::get_if<RefValue>(&value)) paths.push_back(ref->path);
+        if (const auto* list = std::get_if<std::vector<RefValue>>(&value))
+            for (const RefValue& r : *list) paths.push_back(r.path);
+    }
+    return paths;
+}
+
 }  // namespace engine

@@ -23,12 +23,33 @@ void Finish(SceneObject& made, const Placement& place) {
     made.transform().SetRotation(place.rotation);
 }
 
+// The template's prototype, when copies can be made from it.
+SceneObject* CopyablePrototype(const std::string& name, bool& rootActive) {
+    if (!Templates::Exists(name)) return nullptr;
+    try {
+        const TemplateData& data = Templates::Load(name);
+        rootActive = data.rootActive();
+        return data.CopyablePrototype();
+    } catch (const SceneError&) {
+        return nullptr;  // building from the file reports it
+    }
+}
+
 SceneObject* FromTemplate(const std::string& name, Transform* parent, const Placement& place) {
     if (name.empty()) {
         DebugLog::Error("Instantiate: no template named");
         return nullptr;
     }
     Engine& engine = Engine::Get();
+    bool rootActive = true;
+    if (SceneObject* prototype = CopyablePrototype(name, rootActive)) {
+        engine.HoldCreation();
+        ObjectCloner cloner;
+        SceneObject* made = cloner.Clone(*prototype, parent, rootActive);
+        Finish(*made, place);
+        engine.ReleaseCreation();
+        return made;
+    }
     engine.HoldCreation();
     ObjectBuilder builder;
     SceneObject* made = nullptr;

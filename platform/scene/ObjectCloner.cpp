@@ -6,25 +6,34 @@
 
 namespace engine {
 
-SceneObject* ObjectCloner::Clone(SceneObject& source, Transform* parent) {
-    SceneObject* copy = CopyTree(source, parent);
+SceneObject* ObjectCloner::Clone(SceneObject& source, Transform* parent, std::optional<bool> rootActive) {
+    SceneObject* copy = CopyTree(source, parent, rootActive);
     RemapRefs();
     return copy;
 }
 
-SceneObject* ObjectCloner::CopyTree(SceneObject& source, Transform* parent) {
+bool ObjectCloner::RefersToScene(const SceneObject& root) {
+    return !root.VisitSubtree(true, [](const SceneObject& o) {
+        for (const auto& component : o.Components())
+            for (const std::string& path : FieldCopier::RefPaths(*component))
+                if (!path.empty() && path.front() == '/') return false;
+        return true;
+    });
+}
+
+SceneObject* ObjectCloner::CopyTree(SceneObject& source, Transform* parent, std::optional<bool> active) {
     std::vector<Transform*> children = source.transform().Children();
     SceneObject* copy = SceneObject::CreateWith(source.name(), TransformFactory::MakeLike(source.transform()), parent);
     copies_[&source] = copy;
     made_.insert(copy);
-    copy->SetActive(source.activeSelf());
+    copy->SetActive(active.value_or(source.activeSelf()));
     copy->SetLayer(source.layer());
     copy->tag = source.tag;
     Transform& from = source.transform();
     Transform& to = copy->transform();
-    to.SetLocalPosition(from.localPosition());
-    to.SetLocalRotation(from.localRotation());
-    to.SetLocalScale(from.localScale());
+    to.localPosition_ = from.localPosition_;
+    to.localRotation_ = from.localRotation_;  // as it stands, not normalised again
+    to.localScale_ = from.localScale_;
     FieldCopier::Copy(from, to, refs_);
     for (const auto& component : source.Components()) {
         if (component.get() == &from || component->IsDestroyed()) continue;
@@ -40,7 +49,7 @@ SceneObject* ObjectCloner::CopyTree(SceneObject& source, Transform* parent) {
     // A copy placed inside its own source is not copied again.
     for (Transform* child : children)
         if (!child->sceneObject().IsDestroyed() && !made_.count(&child->sceneObject()))
-            CopyTree(child->sceneObject(), &to);
+            CopyTree(child->sceneObject(), &to, std::nullopt);
     return copy;
 }
 

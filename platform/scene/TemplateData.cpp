@@ -3,6 +3,7 @@
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/scene/ObjectBuilder.h"
+#include "platform/scene/ObjectCloner.h"
 #include "platform/scene/SceneError.h"
 
 namespace engine {
@@ -16,7 +17,29 @@ std::string TemplateData::rootName() const {
     return name_;
 }
 
+bool TemplateData::rootActive() const {
+    auto it = description_.find("active");
+    return it == description_.end() || !it->is_boolean() || it->get<bool>();
+}
+
 SceneObject* TemplateData::Prototype() const {
+    std::string error;
+    SceneObject* made = BuildPrototype(&error);
+    if (!made && !error.empty()) DebugLog::Error(std::string("prototype of template '") + name_ + "': " + error);
+    return made;
+}
+
+SceneObject* TemplateData::CopyablePrototype() const {
+    SceneObject* prototype = BuildPrototype(nullptr);
+    if (!prototype) return nullptr;
+    if (checkedPrototype_.Get() != prototype) {
+        checkedPrototype_.Reset(prototype);
+        copyable_ = !ObjectCloner::RefersToScene(*prototype);
+    }
+    return copyable_ ? prototype : nullptr;
+}
+
+SceneObject* TemplateData::BuildPrototype(std::string* error) const {
     if (!valid_) return nullptr;
     if (SceneObject* existing = prototype_.Get()) return existing;
     Engine& engine = Engine::Get();
@@ -30,7 +53,7 @@ SceneObject* TemplateData::Prototype() const {
     } catch (const SceneError& e) {
         builder.DestroyBuilt();
         engine.ReleaseCreation();
-        DebugLog::Error(std::string("prototype of template '") + name_ + "': " + e.what());
+        if (error) *error = e.what();
         return nullptr;
     }
     // Out of the root list: no lookup, scene walk or scene load sees it.

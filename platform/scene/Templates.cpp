@@ -16,20 +16,35 @@ std::map<std::string, std::unique_ptr<TemplateData>>& Cache() {
 bool SafeName(const std::string& name) {
     return !name.empty() && name.find("..") == std::string::npos && name.front() != '/';
 }
+// Whether a name has a template file, as found under the text resources' current generation.
+std::map<std::string, bool>& Known() {
+    static std::map<std::string, bool> known;
+    static std::uint64_t generation = TextResources::Generation();
+    if (generation != TextResources::Generation()) {
+        known.clear();
+        generation = TextResources::Generation();
+    }
+    return known;
+}
 }  // namespace
 
 std::string Templates::ResourcePath(const std::string& name) { return "scenes/templates/" + name; }
 
 bool Templates::Exists(const std::string& name) {
     if (Cache().count(name)) return true;
-    return SafeName(name) && TextResources::Load(ResourcePath(name)).has_value();
+    auto [it, added] = Known().try_emplace(name, false);
+    if (added) it->second = SafeName(name) && TextResources::Load(ResourcePath(name)).has_value();
+    return it->second;
 }
 
 const TemplateData& Templates::Load(const std::string& name) {
     if (auto it = Cache().find(name); it != Cache().end()) return *it->second;
     std::string file = ResourcePath(name) + ".json";
     if (!SafeName(name)) throw SceneError(file, "bad template name '" + name + "'");
-    std::optional<std::string> text = TextResources::Load(ResourcePath(name));
+    auto known = Known().find(name);
+    std::optional<std::string> text;
+    if (known == Known().end() || known->second) text = TextResources::Load(ResourcePath(name));
+    Known()[name] = text.has_value();
     if (!text) throw SceneError(file, "no such template '" + name + "'");
     nlohmann::json description;
     try {
@@ -69,6 +84,7 @@ const TemplateData* Templates::OfPrototype(const SceneObject* object) {
 void Templates::ClearCache() {
     for (auto& [name, data] : Cache()) data->DestroyPrototype();
     Cache().clear();
+    Known().clear();
 }
 
 }  // namespace engine

@@ -1,8 +1,9 @@
 #pragma once
 // Templates: reusable object descriptions in assets/scenes/templates/<Name>.json,
-// named by file name. Files are parsed once and cached; reading a template
-// (Get/Find) makes no copy in the scene. Copies are made with
-// engine::Instantiate (platform/scene/Instantiate.h).
+// named by file name. Files are parsed once and cached, and whether a name
+// has a file is asked of the disk once (until the text resources change);
+// reading a template (Get/Find) makes no copy in the scene. Copies are made
+// with engine::Instantiate (platform/scene/Instantiate.h).
 #include <string>
 
 #include "platform/scene/TemplateData.h"

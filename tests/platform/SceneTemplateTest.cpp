@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
 #include "SceneTestSupport.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/scene/SceneFiles.h"
@@ -221,6 +226,53 @@ TEST_F(SceneTemplateTest, NestedTemplatesKeepTheirReferencesApart) {
     EXPECT_EQ(convoy->name(), "Convoy(Clone)");
     ExpectRefsInside(Child(convoy, "Lead"));
     ExpectRefsInside(Child(convoy, "Tail"));
+}
+
+TEST_F(SceneTemplateTest, CopiesComeFromThePrototypeAndLookUpScenePathsAfresh) {
+    SceneObject* car = Instantiate("Car");
+    car->GetComponent<TestMover>()->laneCount = 99;
+    SceneObject* next = Instantiate("Car");
+    EXPECT_EQ(next->GetComponent<TestMover>()->laneCount, 6) << "a copy does not carry another copy's changes";
+    EXPECT_EQ(Templates::Get("Car").GetComponent<TestMover>()->laneCount, 6);
+    ExpectRefsInside(next);
+
+    SetTemplate("Follower", R"({"components": [{"component": "TestMover", "target": "/Leader"}]})");
+    SceneObject* first = SceneObject::Create("Leader");
+    SceneObject* a = Instantiate("Follower");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->GetComponent<TestMover>()->target.Get(), &first->transform());
+    SceneObject::DestroyImmediate(first);
+    SceneObject* second = SceneObject::Create("Leader");
+    SceneObject* b = Instantiate("Follower");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->GetComponent<TestMover>()->target.Get(), &second->transform()) << "each copy looks the path up";
+
+    SetTemplate("Sleeper", R"({"active": false, "components": [{"component": "TestMover"}]})");
+    const int creations = TestMover::creations;
+    SceneObject* sleeper = Instantiate("Sleeper");
+    ASSERT_NE(sleeper, nullptr);
+    EXPECT_FALSE(sleeper->activeSelf()) << "a copy's root takes the template's own flag";
+    EXPECT_EQ(TestMover::creations, creations);
+}
+
+TEST_F(SceneTemplateTest, WhetherATemplateExistsIsAskedOfTheDiskOnce) {
+    const auto dir = std::filesystem::temp_directory_path() / ("hh-templates-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "scenes" / "templates");
+    auto write = [&](const char* name) { std::ofstream(dir / "scenes" / "templates" / name) << kSmoke; };
+    write("Here.json");
+    TextResources::SetRoot(dir.string());
+    EXPECT_TRUE(Templates::Exists("Here"));
+    EXPECT_FALSE(Templates::Exists("Later"));
+    std::filesystem::remove(dir / "scenes" / "templates" / "Here.json");
+    write("Later.json");
+    EXPECT_TRUE(Templates::Exists("Here")) << "the first answer holds";
+    EXPECT_FALSE(Templates::Exists("Later")) << "a missing template too";
+    EXPECT_EQ(Instantiate("Later"), nullptr);
+    SetTemplate("Other", kSmoke);  // the resources change: the disk is asked again
+    EXPECT_FALSE(Templates::Exists("Here"));
+    EXPECT_TRUE(Templates::Exists("Later"));
+    EXPECT_NE(Instantiate("Later"), nullptr);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
