@@ -45,6 +45,11 @@ void SceneObject::RefreshActiveInHierarchy() {
     for (Transform* child : transform_->Children()) child->sceneObject().RefreshActiveInHierarchy();
 }
 
+void SceneObject::ParentChainChanged() {
+    ++parentChainVersion_;
+    for (Transform* child : transform_->Children()) child->sceneObject().ParentChainChanged();
+}
+
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active || destroyed_) return;
     bool was = activeInHierarchy();

@@ -4,6 +4,7 @@
 // Ownership: the engine owns every scene object; the hierarchy (parent and
 // ordered children) lives in the transforms. Hold other objects through
 // engine::Ref when they may be destroyed before you.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -51,6 +52,9 @@ public:
     // This object and all its ancestors active (kept up to date on every
     // activation and re-parenting, so asking costs nothing).
     bool activeInHierarchy() const { return activeInHierarchy_ && !destroyed_; }
+    // Changes whenever this object or one of its ancestors gets a new parent
+    // (what it finds up its parent chain may then differ).
+    std::uint32_t ParentChainVersion() const { return parentChainVersion_; }
     void SetActive(bool active);
 
     bool IsDestroyed() const { return destroyed_; }
@@ -111,12 +115,14 @@ private:
     void Attach(std::unique_ptr<Component> component);
     // Recomputes activeInHierarchy_ from the parent's, down the subtree where it changed.
     void RefreshActiveInHierarchy();
+    void ParentChainChanged();
     template <class T> static T* Cast(Component* c);
 
     std::string name_;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;  // activeSelf_ of this object and every ancestor
+    std::uint32_t parentChainVersion_ = 0;
     bool destroyed_ = false;
     bool persistent_ = false;
     bool offScene_ = false;

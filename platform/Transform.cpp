@@ -81,6 +81,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         auto safeDiv = [](float v, float s) { return s == 0 ? v : v / s; };
         localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
     }
+    sceneObject().ParentChainChanged();
     sceneObject().RefreshActiveInHierarchy();
     Engine::Get().HierarchyActivationChanged(&sceneObject(), wasActive);
 }

@@ -7,7 +7,18 @@
 
 namespace engine {
 
-Rigidbody* Collider::attachedRigidbody() const { return sceneObject().GetComponentInParent<Rigidbody>(); }
+Rigidbody* Collider::attachedRigidbody() const {
+    const std::uint32_t chain = sceneObject().ParentChainVersion();
+    const bool stale = !bodyKnown_ || bodiesMade_ != Rigidbody::MadeCount() || parentChain_ != chain;
+    if (stale || (hasBody_ && !body_)) {
+        body_.Reset(sceneObject().GetComponentInParent<Rigidbody>());
+        hasBody_ = body_.Get() != nullptr;
+        bodyKnown_ = true;
+        bodiesMade_ = Rigidbody::MadeCount();
+        parentChain_ = chain;
+    }
+    return body_.Get();
+}
 
 void Collider::VisitFields(FieldVisitor& v) { v.Field("isTrigger", isTrigger); }
 

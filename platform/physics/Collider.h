@@ -1,13 +1,15 @@
 #pragma once
 // Base of the shapes the physics world tests. A collider takes part while it
 // is live (enabled, on an active object); it belongs to the rigid body on its
-// own object or on the nearest ancestor that has one. Disabling it or its
-// object ends its contacts at once (no further stay calls).
+// own object or on the nearest ancestor that has one, which it keeps until a
+// rigid body is made, its own is destroyed or its parent chain changes.
+// Disabling it or its object ends its contacts at once (no further stay calls).
 // May be added, enabled, disabled or destroyed from any callback, contact
 // callbacks included; the world sees such changes from its next step.
 #include <cstdint>
 
 #include "platform/Component.h"
+#include "platform/Ref.h"
 #include "platform/Vector3.h"
 #include "platform/physics/OrientedBox.h"
 
@@ -38,6 +40,12 @@ private:
     bool registered_ = false;
     bool hasLastCentre_ = false;  // the centre tested at the world's last step
     Vector3 lastCentre_;
+    // The rigid body found, and what it was found under.
+    mutable Ref<Rigidbody> body_;
+    mutable bool hasBody_ = false;
+    mutable bool bodyKnown_ = false;
+    mutable std::uint64_t bodiesMade_ = 0;
+    mutable std::uint32_t parentChain_ = 0;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 // colliders report, nothing more. The ground plane (PhysicsWorld::SetGround)
 // stops a falling body at its height.
 // Any value may be changed from any callback.
+#include <cstdint>
 #include <optional>
 
 #include "platform/Component.h"
@@ -15,6 +16,10 @@ namespace engine {
 
 class Rigidbody : public Component {
 public:
+    Rigidbody() { ++made_; }
+    // Rigid bodies made so far: a collider looks for its body again when this changes.
+    static std::uint64_t MadeCount() { return made_; }
+
     Vector3 velocity;
     Vector3 angularVelocity;
     // Fraction of the speed lost per second: each step scales by 1 / (1 + drag × step).
@@ -43,6 +48,7 @@ private:
     // One step of motion; does nothing for kinematic bodies.
     void Integrate(float step, const Vector3& gravity, std::optional<float> groundHeight);
     bool registered_ = false;
+    static inline std::uint64_t made_ = 0;
 };
 
 }  // namespace engine

@@ -98,4 +98,26 @@ TEST_F(PhysicsBodyTest, ChildBodyMovesInWorldSpaceAndNothingMovesWhileTimeStands
 }
 
 }  // namespace
+
+TEST_F(PhysicsBodyTest, AColliderFollowsItsBodyThroughAdditionsDestructionAndReparenting) {
+    SceneObject* holder = SceneObject::Create("Holder");
+    SceneObject* other = SceneObject::Create("Other");
+    auto* otherBody = other->AddComponent<Rigidbody>();
+    SceneObject* part = SceneObject::Create("Part", &holder->transform());
+    auto* box = part->AddComponent<BoxCollider>();
+    EXPECT_EQ(box->attachedRigidbody(), nullptr);
+    auto* holderBody = holder->AddComponent<Rigidbody>();
+    EXPECT_EQ(box->attachedRigidbody(), holderBody) << "a body added above";
+    part->transform().SetParent(&other->transform());
+    EXPECT_EQ(box->attachedRigidbody(), otherBody) << "a new parent";
+    part->transform().SetParent(&holder->transform());
+    EXPECT_EQ(box->attachedRigidbody(), holderBody);
+    SceneObject::DestroyImmediate(holderBody);
+    EXPECT_EQ(box->attachedRigidbody(), nullptr) << "a destroyed one is left behind";
+    holder->transform().SetParent(&other->transform());
+    EXPECT_EQ(box->attachedRigidbody(), otherBody) << "an ancestor's new parent counts too";
+    auto* ownBody = part->AddComponent<Rigidbody>();
+    EXPECT_EQ(box->attachedRigidbody(), ownBody) << "its own object's comes first";
+}
+
 }  // namespace physics_test
