@@ -9,6 +9,7 @@
 #include "menus/ActiveRaceEffect.h"
 #include "menus/CollectionLook.h"
 #include "menus/GarageMenuScript.h"
+#include "menus/NextUpgrade.h"
 #include "menus/WidgetAccess.h"
 #include "platform/ObjectRefs.h"
 #include "platform/SceneObject.h"
@@ -132,12 +133,9 @@ void CollectionItem::UpdateFontColour() {
 
 void CollectionItem::ShowUpgradeBadge() {
     const SportsCarData& car = *carData;
-    const int next = car.currentLevel + 1;
     const bool unlockedOrRacing = car.status == CarStatus::Unlocked || LookOf(car) == CollectionLook::Racing;
-    bool affordable = false;
-    if (car.currentLevel <= 3 && next >= 0 && next < static_cast<int>(car.upgrades.size()))
-        if (const auto& level = car.upgrades[static_cast<std::size_t>(next)]) affordable = CanAfford(level->cost);
-    widgets::SetShown(upgradeAvailable, unlockedOrRacing && affordable);
+    const CarCollectionUpgrade* next = NextUpgradeOf(car);
+    widgets::SetShown(upgradeAvailable, unlockedOrRacing && next && CanAfford(next->cost));
 }
 
 void CollectionItem::OnUpdate() {

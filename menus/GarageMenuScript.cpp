@@ -11,6 +11,7 @@
 #include "menus/CollectionItem.h"
 #include "menus/CollectionTypeHeadingSetter.h"
 #include "menus/MenuController.h"
+#include "menus/NextUpgrade.h"
 #include "menus/TutorialManager.h"
 #include "platform/DebugLog.h"
 #include "platform/ObjectRefs.h"
@@ -53,6 +54,19 @@ std::string GarageMenuScript::VehicleSprite(int uid) const { return At(vehicleSp
 std::string GarageMenuScript::LockedVehicleSprite(int uid) const { return At(lockedVehicleSprites, uid); }
 std::string GarageMenuScript::BackgroundSprite(int rarity) const { return At(collectionBackgroundSprites, rarity); }
 std::string GarageMenuScript::UpgradeSprite(int upgradeID) const { return At(upgradesSprites, upgradeID); }
+
+SportsCarDataPtr GarageMenuScript::TutorialCar() {
+    const auto& garage = InventoryManager::SportsCars();
+    return garage ? garage->GetCarForID(0) : nullptr;
+}
+
+bool GarageMenuScript::LessonAffordable(TutorialStage lesson) {
+    const SportsCarDataPtr first = TutorialCar();
+    if (!first) return false;
+    if (lesson == TutorialStage::GarageCollectionUnlock) return CanAfford(first->unlockCost);
+    const CarCollectionUpgrade* next = NextUpgradeOf(*first);
+    return next && CanAfford(next->cost);
+}
 
 TutorialStage GarageMenuScript::LiveStage() const {
     TutorialManager* manager = GameController::instance ? GameController::instance->tutorialManager : nullptr;
@@ -160,22 +174,30 @@ void GarageMenuScript::Enable() {
         tutorial->SetTutorialStage(TutorialStage::GarageCollectionUnlock);
         stage = LiveStage();
     }
+    const SportsCarDataPtr first = TutorialCar();
     // Car 0 paid and unlocked, but the unlocked popup's OK never came (the
     // player left in between): the unlock step is over.
-    if (stage == TutorialStage::GarageCollectionUnlock) {
-        const auto& garage = InventoryManager::SportsCars();
-        const SportsCarDataPtr first = garage ? garage->GetCarForID(0) : nullptr;
-        if (first && first->status != CarStatus::Locked) {
-            tutorial->HideVisitGarage();
-            tutorial->FinishCollectionUnlockStep();
-            stage = LiveStage();
-        }
+    if (stage == TutorialStage::GarageCollectionUnlock && first && first->status != CarStatus::Locked) {
+        tutorial->HideVisitGarage();
+        tutorial->FinishCollectionUnlockStep();
+        stage = LiveStage();
+    }
+    // Every upgrade of car 0 bought before the lesson: it has nothing left to
+    // teach, and the cheat lesson lives in its popup, so the tutorial ends.
+    if (stage == TutorialStage::UpgradeCollection && first && !NextUpgradeOf(*first)) {
+        tutorial->FinishTutorial();
+        stage = LiveStage();
     }
     sceneObject().SetActive(true);
     if (stage == TutorialStage::UpgradeCollection || stage == TutorialStage::GarageCollectionUnlock) {
         if (stage == TutorialStage::UpgradeCollection) tutorial->HideVisitGarageAfterCapture();
         else tutorial->HideVisitGarage();
-        if (!tutorialItemInstatiated) {
+        // The lesson's cover hides Home and its popups close only by paying:
+        // a player who cannot pay gets the garage as outside the tutorial, and
+        // the lesson waits at its stage for a visit where they can.
+        if (!LessonAffordable(stage)) {
+            stage = TutorialStage::PostTutorial;
+        } else if (!tutorialItemInstatiated) {
             StartSequence(GarageFirstItemInstantiator(), "GarageFirstItemInstantiator");
             tutorialItemInstatiated = true;
         }

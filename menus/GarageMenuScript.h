@@ -58,6 +58,9 @@ public:
     std::array<std::vector<SportsCarDataPtr>, kCarRarityCount> raritywiseSeperatedCarlists;
     std::vector<engine::Ref<engine::SceneObject>> headingsList;
     bool tutorialItemInstatiated = false;
+    // The stage whose rules this visit follows, read at Enable: the live
+    // stage, or PostTutorial when the lesson of the stage of arrival (the
+    // first unlock, the first upgrade) cannot be paid for on this visit.
     TutorialStage stage = TutorialStage::PostTutorial;
     engine::Ref<TutorialManager> tutorial;
 
@@ -100,7 +103,14 @@ protected:
     void OnUpdate() override;
 
 private:
+    // Car 0, whose unlock and upgrade the tutorial teaches; null without a garage.
+    static SportsCarDataPtr TutorialCar();
+    static bool CanAfford(const CostPtr& cost);
     TutorialStage LiveStage() const;
+    // True when the player can pay for the lesson of the stage of arrival.
+    static bool LessonAffordable(TutorialStage lesson);
+    // The garage's own tile of a collection, or null.
+    CollectionItem* TileOf(int uid) const;
     void Show(MenuType type);
     void OpenUpgradePopup(const SportsCarDataPtr& car);
     void ShowNotEnoughCash();

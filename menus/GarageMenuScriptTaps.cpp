@@ -21,12 +21,18 @@
 #include "services/AnalyticsManager.h"
 #include "services/CustomAnalyticsEvent.h"
 
-namespace {
-bool CanAfford(const CostPtr& cost) {
+bool GarageMenuScript::CanAfford(const CostPtr& cost) {
     const auto& wallet = InventoryManager::Currencies();
     return cost && wallet && wallet->CanAfford(*cost);
 }
-}  // namespace
+
+CollectionItem* GarageMenuScript::TileOf(int uid) const {
+    for (const auto& tiles : rarityWiseSeperatedCollectionItems)
+        for (const auto& tile : tiles)
+            if (auto* item = tile ? tile->GetComponent<CollectionItem>() : nullptr)
+                if (item->carData && item->carData->uid == uid) return item;
+    return nullptr;
+}
 
 void GarageMenuScript::RefreshTile(CollectionItem* item, const SportsCarDataPtr& car) {
     if (!item || !car) return;
@@ -92,7 +98,12 @@ void GarageMenuScript::CarUnlockConfirmationYes() {
     if (!garage) return;
     InventoryManager::Currencies()->Deduct(*localCarData->unlockCost);
     garage->UnlockCar(localCarData->uid);
-    if (LiveStage() == TutorialStage::GarageCollectionUnlock) return;
+    if (LiveStage() == TutorialStage::GarageCollectionUnlock) {
+        // The tutorial shows its own unlocked popup. The tap was on its copy,
+        // so the garage's own tile beneath it takes the Unlocked look here.
+        RefreshTile(TileOf(localCarData->uid), localCarData);
+        return;
+    }
     if (carUnlockedPopup) {
         carUnlockedPopup->SetActive(true);
         if (auto* popup = carUnlockedPopup->GetComponent<CarUnlockPopupHandler>())

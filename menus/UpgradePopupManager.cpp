@@ -210,12 +210,17 @@ void UpgradePopupManager::ShowNotEnough(const std::string& title, const std::str
             popup->SetPopupProperties(title, description);
 }
 
+bool UpgradePopupManager::InUpgradeLesson() const {
+    if (LiveStage() != TutorialStage::UpgradeCollection) return false;
+    return !garageMenuScript || garageMenuScript->stage == TutorialStage::UpgradeCollection;
+}
+
 void UpgradePopupManager::UpgradeButtonCallBack() {
     if (!carData) return;
     const int index = GetUpgradeIDIndex(activeUpgradeId);
     const CarCollectionUpgradePtr level = index >= 0 ? carData->upgrades[static_cast<std::size_t>(index)] : nullptr;
     const bool affordable = level && level->cost && CanAfford(*level->cost);
-    if (LiveStage() == TutorialStage::UpgradeCollection) {
+    if (InUpgradeLesson()) {
         if (!affordable) return;
         Purchase(*level);
         if (TutorialManager* tutorial = Tutorial()) tutorial->UpgradeButtonCallback(carData);

@@ -69,6 +69,9 @@ protected:
     void OnUpdate() override;
 
 private:
+    // The tutorial is at UpgradeCollection and the garage's visit runs its
+    // lesson (a visit where car 0's next level cannot be paid does not).
+    bool InUpgradeLesson() const;
     void Purchase(const CarCollectionUpgrade& level);
     void LogUpgraded(const CarCollectionUpgrade& level) const;
     void ShowNotEnough(const std::string& title, const std::string& description);

@@ -25,10 +25,14 @@ std::ostream& operator<<(std::ostream& out, const TapCase& c) { return out << c.
 
 class TileTap : public ShippedGarage, public ::testing::WithParamInterface<TapCase> {
 protected:
-    // At the tutorial's framing steps only the copy of car 0's tile can be reached.
-    static bool Framed(TutorialStage stage) {
-        return stage == TutorialStage::GarageCollectionUnlock || stage == TutorialStage::UpgradeCollection;
+    // At the tutorial's framing steps only the copy of car 0's tile can be
+    // reached; the unlock step frames it only when car 0 can be paid for (the
+    // cases leave car parts for the upgrade step).
+    static bool Framed(const TapCase& c) {
+        return c.stage == TutorialStage::UpgradeCollection ||
+               (c.stage == TutorialStage::GarageCollectionUnlock && c.cash >= kCarZeroPrice);
     }
+    static constexpr int kCarZeroPrice = 300;
 };
 
 TEST_P(TileTap, OpensWhatTheLookAndTheStageAskFor) {
@@ -43,9 +47,8 @@ TEST_P(TileTap, OpensWhatTheLookAndTheStageAskFor) {
         SetBalance(CurrencyType::Standard, c.cash);
     });
     CollectionItem* tile =
-        Framed(c.stage)
-            ? TutorialTile(c.stage == TutorialStage::UpgradeCollection ? "UpgradeCollection" : "CollectionUnlock")
-            : TileOf(0);
+        Framed(c) ? TutorialTile(c.stage == TutorialStage::UpgradeCollection ? "UpgradeCollection" : "CollectionUnlock")
+                  : TileOf(0);
     const int income = Car(0).CalculateIncome();
     Tap(tile);
     Frames(1);

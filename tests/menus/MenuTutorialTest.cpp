@@ -6,6 +6,7 @@
 
 #include "GarageFixture.h"
 #include "data/Localization.h"
+#include "support/AnalyticsCapture.h"
 
 namespace {
 
@@ -86,6 +87,10 @@ TEST_F(MenuTutorial, TheFirstUnlockRunsFromTheMainMenusPromptThroughTheTutorials
     EXPECT_EQ(Balance(CurrencyType::Standard), 50);
     EXPECT_EQ(Car(0).status, CarStatus::Unlocked);
     EXPECT_EQ(Stage(), TutorialStage::GarageCollectionUnlock);
+    // The garage's own tile under the copy shows the car unlocked.
+    EXPECT_FALSE(TileOf(0)->collectionlockedCar->sceneObject().activeSelf());
+    EXPECT_FALSE(TileOf(0)->unlockCost->sceneObject().activeSelf());
+    EXPECT_TRUE(TileOf(0)->incomeEarned->sceneObject().activeSelf());
 
     Do("press Canvas/TutorialScreenRevamp/CarUnlockedPopupTutorial/Container/BackButton");
     EXPECT_EQ(Stage(), TutorialStage::CaptureCar);
@@ -166,16 +171,119 @@ TEST_F(MenuTutorial, WhileTheCheatIsTaughtCarZerosRaceRestartsButNotAfterTheChea
 }
 
 TEST_F(MenuTutorial, AtTheUpgradeStepTooFewCarPartsBuyNothingAndOpenNoPopup) {
-    OpenGarage(TutorialStage::UpgradeCollection, [] {
-        Populate(0, 1, true);
-        SetBalance(CurrencyType::CarParts, 4);
-    });
+    OpenGarage(TutorialStage::UpgradeCollection, [] { Populate(0, 1, true); });
     Frames(1);
     Tap(TutorialTile("UpgradeCollection"));
+    // The lesson began with the parts to pay; they are gone by the press.
+    SetBalance(CurrencyType::CarParts, 4);
     Do("press Canvas/TutorialScreenRevamp/UpgradePopupTutorial/UpgradeButton");
     EXPECT_EQ(Car(0).currentLevel, -1);
     EXPECT_EQ(Stage(), TutorialStage::UpgradeCollection);
     EXPECT_FALSE(Shown("GarageScreen/NotEnoughCurrencyPopup"));
+}
+
+// A lesson the player cannot pay for would trap them: its cover hides Home
+// and its popups close only by paying. The garage then works as outside the
+// tutorial, and the lesson starts on the first visit where it can be paid.
+struct UnpaidLessonCase {
+    const char* what;
+    TutorialStage stage;
+    CurrencyType currency;
+    int price;           // of the lesson; the player has one less at first
+    const char* holder;  // the lesson's framed tile
+    const char* prompt;  // the main menu's prompt to visit the garage
+    const char* opens;   // the garage's own popup that a tap on car 0's tile opens
+    const char* closes;  // its button back to the garage
+};
+
+std::ostream& operator<<(std::ostream& out, const UnpaidLessonCase& c) { return out << c.what; }
+
+class UnpaidLesson : public MenuTutorial, public ::testing::WithParamInterface<UnpaidLessonCase> {};
+
+TEST_P(UnpaidLesson, LeavesTheGarageOpenToThePlayerAndWaitsForAVisitWhereItCanBePaid) {
+    const UnpaidLessonCase& c = GetParam();
+    OpenMenu(
+        c.stage,
+        [&] {
+            if (c.stage == TutorialStage::UpgradeCollection) {
+                Populate(0, 1, true);
+                Car(0).currentLevel = 0;  // Cash Money bought at stage 5, so the lesson sells Velmoor
+            }
+            SetBalance(c.currency, c.price - 1);
+        },
+        MenuType::MainMenuScreen);
+    ASSERT_TRUE(Prompt(c.prompt));
+    Do("press Canvas/MainMenuScreen/GarageButton\nframes 2");
+    EXPECT_FALSE(Prompt(c.prompt));
+    EXPECT_FALSE(Prompt(c.holder));
+    EXPECT_EQ(TutorialTile(c.holder), nullptr);
+    Tap(TileOf(0));
+    EXPECT_TRUE(Shown(c.opens));
+    Do(std::string("press Canvas/") + c.opens + "/" + c.closes + "\npress Canvas/GarageScreen/HomeButton");
+    EXPECT_TRUE(Shown("MainMenuScreen"));
+    EXPECT_EQ(Stage(), c.stage);
+    EXPECT_TRUE(Prompt(c.prompt));
+
+    SetBalance(c.currency, c.price);
+    Do("press Canvas/MainMenuScreen/GarageButton\nframes 2");
+    EXPECT_TRUE(Prompt(c.holder));
+    EXPECT_NE(TutorialTile(c.holder), nullptr);
+    std::string why;
+    EXPECT_FALSE(engine::CanPress(*At("Canvas/GarageScreen/HomeButton")->GetComponent<engine::Button>(), &why));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByLesson, UnpaidLesson,
+    ::testing::Values(UnpaidLessonCase{"car 0's next upgrade", TutorialStage::UpgradeCollection, CurrencyType::CarParts,
+                                       15, "UpgradeCollection", "VisitGarageAfterCapture", "GarageScreen/UpgradePopup",
+                                       "BackButton"},
+                      UnpaidLessonCase{"car 0's unlock", TutorialStage::GarageCollectionUnlock, CurrencyType::Standard,
+                                       300, "CollectionUnlock", "VisitGarage", "GarageScreen/NotEnoughCurrencyPopup",
+                                       "Container/BackButton"}));
+
+TEST_F(MenuTutorial, AVisitWithoutTheUpgradeLessonBuysUpgradesAsOutsideTheTutorialAndKeepsTheStage) {
+    OpenGarage(TutorialStage::UpgradeCollection, [] {
+        Populate(0, 1, true);
+        Car(0).currentLevel = 0;  // next: 15 car parts
+        Unlock(1);                // first level: 10 car parts
+        SetBalance(CurrencyType::CarParts, 12);
+    });
+    Frames(1);
+    Tap(TileOf(0));
+    Do("press Canvas/GarageScreen/UpgradePopup/UpgradeButton");
+    EXPECT_TRUE(Shown("GarageScreen/NotEnoughCurrencyPopup"));
+    EXPECT_EQ(TextAt(std::string(kGarage) + "/NotEnoughCurrencyPopup/Container/HeadingText"),
+              Localization::GetText("Garage_NotEnoughCurrency_CarParts_Heading"));
+    Do("press Canvas/GarageScreen/NotEnoughCurrencyPopup/Container/BackButton\n"
+       "press Canvas/GarageScreen/UpgradePopup/BackButton");
+
+    AnalyticsCapture::Clear();
+    Tap(TileOf(1));
+    Do("press Canvas/GarageScreen/UpgradePopup/UpgradeButton");
+    EXPECT_EQ(Car(1).currentLevel, 0);
+    EXPECT_EQ(Balance(CurrencyType::CarParts), 2);
+    EXPECT_EQ(AnalyticsCapture::EngineLines("vehicle_upgraded").size(), 1u);
+    EXPECT_EQ(Stage(), TutorialStage::UpgradeCollection);
+    EXPECT_FALSE(Car(1).HasRaceActive());
+    EXPECT_FALSE(Prompt("UpgradePopupTutorial/UpgradeGroup/InstructionsText2"));
+}
+
+TEST_F(MenuTutorial, WithEveryUpgradeOfCarZeroBoughtTheUpgradeLessonEndsTheTutorial) {
+    OpenMenu(
+        TutorialStage::UpgradeCollection,
+        [] {
+            Populate(0, 1, true);
+            Car(0).currentLevel = 4;
+        },
+        MenuType::MainMenuScreen);
+    Do("press Canvas/MainMenuScreen/GarageButton\nframes 2");
+    EXPECT_EQ(Stage(), TutorialStage::TutorialComplete);
+    EXPECT_FALSE(ActiveAt(kTutorial));
+    Tap(TileOf(0));
+    EXPECT_TRUE(Shown("GarageScreen/UpgradePopup"));
+    Do("press Canvas/GarageScreen/UpgradePopup/BackButton\npress Canvas/GarageScreen/HomeButton");
+    EXPECT_TRUE(Shown("MainMenuScreen"));
+    EXPECT_EQ(Stage(), TutorialStage::PostTutorial);
 }
 
 }  // namespace
