@@ -12,14 +12,11 @@
 #include <utility>
 #include <vector>
 
-#include "run/TrafficLevel.h"
 #include "platform/Component.h"
-#include "run/TrafficLevel.h"
 #include "platform/FieldVisitor.h"
-#include "run/TrafficLevel.h"
 #include "platform/Ref.h"
-#include "run/TrafficLevel.h"
 #include "platform/Vector2.h"
+#include "run/TrafficLevel.h"
 
 namespace engine {
 class Transform;
