@@ -175,7 +175,7 @@ engine::Sequence GameplayManager::CarCapturedCelebration() {
     if (ingameMenuController) ingameMenuController->SetNitroGroup(false);
     co_await engine::WaitRealSeconds{kCelebrationNitroHiddenSeconds};
 
-    StopTimeScaleCoroutine();
+    // The one starter of the time-scale routine that leaves a running one running.
     StartSequence(ChangeTimeScale(1), "ChangeTimeScale");
     carCelebrations = false;
     if (ingameMenuController) ingameMenuController->SetCarCapturedText(false);

@@ -249,6 +249,20 @@ TEST_F(CaptureChase, TheCelebrationTakesThreePointEightRealSecondsAndClearsThree
     EXPECT_FALSE(run->dead);
 }
 
+TEST_F(CaptureChase, TheCelebrationsEaseToFullSpeedLeavesARunningEaseRunning) {
+    StartCapture();
+    run->CopChaseStartingBlockadeBroken();
+    engine::Engine::Get().RunSeconds(2, kFrame);
+    // What the resume count-down after a pause starts: the slow ease from 0.02, 2.86 s long.
+    run->specialLerpForTimeScale = true;
+    engine::Time::SetTimeScale(0.02f);
+    const engine::SequenceId ease = run->StartSequence(run->ChangeTimeScale(1), "ChangeTimeScale");
+    engine::Engine::Get().RunSeconds(1.85f, kFrame);
+    ASSERT_FALSE(run->GetCarCelebrations());
+    EXPECT_TRUE(run->IsSequenceRunning(ease));
+    EXPECT_TRUE(run->IsSequenceRunning("ChangeTimeScale"));
+}
+
 TEST_F(CaptureChase, CopsEvadedEndsTheChase) {
     StartCapture();
     run->savedCopChaseState = CopChaseState::NormalChase;
