@@ -1,9 +1,12 @@
 // Entry point: parses the command line and starts the game in its window, a
 // headless script run, or one of the maintenance commands.
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/EngineSetUp.h"
@@ -17,7 +20,9 @@
 #include "platform/Random.h"
 #include "platform/TextResources.h"
 #include "platform/Time.h"
+#include "platform/services/DeepLinkService.h"
 #include "platform/services/DesktopNotificationDisplay.h"
+#include "platform/services/LinkHandOver.h"
 #include "platform/services/LocalNotifications.h"
 #include "run/GameController.h"
 #include "menus/SplashScreen.h"
@@ -47,9 +52,9 @@ struct Options {
 
 void Usage() {
     std::cout << "usage: highway-hopper [--run] [--data-dir DIR] [--scene NAME] [--screenshot FILE] [--frames N]\n"
-                 "                      [--width W] [--height H] [--mute] [--seed N]\n"
+                 "                      [--width W] [--height H] [--mute] [--seed N] [highway-hopper://LINK]\n"
                  "       highway-hopper --headless --script FILE [--trace FILE.jsonl] [--seed N] [--scene NAME]\n"
-                 "                      [--data-dir DIR]\n"
+                 "                      [--data-dir DIR] [highway-hopper://LINK]\n"
                  "       highway-hopper save dump FILE\n"
                  "       highway-hopper scene format [--check] FILE...\n";
 }
@@ -136,6 +141,31 @@ void OpenRunAtOnce() {
     SplashScreen::CountLaunch();
 }
 
+// A link of the game's own scheme, as the desktop starts the game with it.
+bool IsDeepLink(const std::string& text) {
+    constexpr std::string_view kScheme = "highway-hopper:";
+    return text.size() > kScheme.size() && std::equal(kScheme.begin(), kScheme.end(), text.begin(), [](char s, char t) {
+               return s == std::tolower(static_cast<unsigned char>(t));
+           });
+}
+
+// Another game runs with this data directory: it gets the link, and this launch ends.
+int HandToTheRunningGame(engine::LinkHandOver& instance, const std::string& link) {
+    const std::string running =
+        "Highway Hopper is already running with the data directory " + engine::PersistentData::Path();
+    if (link.empty()) {
+        std::cerr << running << "\n";
+        return 1;
+    }
+    std::string reason;
+    if (!instance.HandOver(link, reason)) {
+        std::cerr << running << ", but the link could not be handed to it: " << reason << "\n";
+        return 1;
+    }
+    std::cout << running << "; the link was handed to it\n";
+    return 0;
+}
+
 // Due notifications show through the desktop's notification service.
 void UseTheDesktop() {
     engine::LocalNotifications::SetDisplay(std::make_unique<engine::DesktopNotificationDisplay>("Highway Hopper"));
@@ -170,12 +200,23 @@ int main(int argc, char** argv) {
         if (options.check) args.insert(args.begin(), "--check");
         return RunSceneFormat(args, std::cout, std::cerr);
     }
-    if (!options.positional.empty()) {
+    std::string link;
+    if (options.positional.size() == 1 && IsDeepLink(options.positional[0])) {
+        link = options.positional[0];
+    } else if (!options.positional.empty()) {
         Usage();
         return 2;
     }
 
+    // One game per data directory; a later launch hands its link to the running one.
+    engine::LinkHandOver instance(engine::PersistentData::Path());
+    const engine::LinkHandOver::Claim claim = instance.ClaimDirectory();
+    if (claim == engine::LinkHandOver::Claim::Taken) return HandToTheRunningGame(instance, link);
     engine::DebugLog::SetLogFile(engine::PersistentData::Path() + "/log.txt");
+    if (claim == engine::LinkHandOver::Claim::First)
+        instance.Listen([](std::string text) { engine::DeepLinkService::ReceiveLink(text); });
+    else engine::DebugLog::Warning("Whether another game uses this data directory is not known; starting anyway");
+    if (!link.empty()) engine::DeepLinkService::ReceiveLink(link);
     if (options.headless) {
         HeadlessOptions h;
         h.seed = options.seed;

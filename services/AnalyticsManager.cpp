@@ -4,8 +4,10 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/services/AnalyticsStandIns.h"
+#include "services/AppFlyerInitializer.h"
 
 AnalyticsManager* AnalyticsManager::instance = nullptr;
 
@@ -25,14 +27,11 @@ void AnalyticsManager::OnCreate() {
         return;
     }
     instance = this;
+    appFlyerInstance.Reset(engine::Engine::Get().FindObjectOfType<AppFlyerInitializer>(true));
 }
 
 void AnalyticsManager::OnDestroy() {
     if (instance == this) instance = nullptr;
-}
-
-void AnalyticsManager::SetAttributionSink(engine::AnalyticsSink* sink) {
-    attribution = sink ? sink : &engine::AnalyticsStandIns::Attribution();
 }
 
 namespace {
@@ -91,7 +90,9 @@ engine::AnalyticsParameters AnalyticsManager::ToAttributionTexts(const Analytics
 void AnalyticsManager::LogCustomEvent(const std::string& eventName, AnalyticsEventData eventData) {
     engineAnalytics->Send(eventName, ToEngineParameters(eventData));
     mobileAnalytics->Send(eventName, ToMobileParameters(eventData));
-    attribution->Send(eventName, ToAttributionTexts(eventData));
+    if (AppFlyerInitializer* appFlyer = appFlyerInstance.Get())
+        appFlyer->TrackRichEvent(eventName, ToAttributionTexts(eventData));
+    else attribution->Send(eventName, ToAttributionTexts(eventData));
     lastEventLogged = eventName;
     lastEventData = std::move(eventData);
 }

@@ -11,8 +11,11 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/Ref.h"
 #include "platform/services/AnalyticsSink.h"
 #include "services/AnalyticsEventData.h"
+
+class AppFlyerInitializer;
 
 class AnalyticsManager : public engine::Component {
 public:
@@ -26,9 +29,6 @@ public:
     void LogCustomEvent(const std::string& eventName, AnalyticsEventData eventData);
     // At quit: resends the last event as "last_event_before_quit"; nothing before the first event.
     void LogLastEventBeforeQuit();
-
-    // The attribution sink; the local stand-in until the attribution component registers itself.
-    void SetAttributionSink(engine::AnalyticsSink* sink);
 
     // The conversions for the mobile analytics and the attribution services.
     static engine::AnalyticsParameters ToEngineParameters(const AnalyticsEventData& eventData);
@@ -48,5 +48,8 @@ private:
     std::optional<AnalyticsEventData> lastEventData;
     engine::AnalyticsSink* engineAnalytics;
     engine::AnalyticsSink* mobileAnalytics;
+    // The attribution component of the first scene, found by type at creation;
+    // without one, events go to the attribution stand-in directly.
+    engine::Ref<AppFlyerInitializer> appFlyerInstance;
     engine::AnalyticsSink* attribution;
 };

@@ -3,6 +3,8 @@
 #include "platform/ComponentRegistry.h"
 #include "services/AdPluginManager.h"
 #include "services/AnalyticsManager.h"
+#include "services/AppFlyerInitializer.h"
+#include "services/FireBaseDynamicLinkInitializer.h"
 #include "services/GameCenterGPGSManager.h"
 #include "services/LocalNotificationManager.h"
 #include "services/RatingController.h"
@@ -15,6 +17,8 @@ void RegisterServiceComponents() {
     engine::ComponentRegistry::Register<LocalNotificationManager>("LocalNotificationManager");
     engine::ComponentRegistry::Register<RewardedVideoManager>("RewardedVideoManager");
     engine::ComponentRegistry::Register<RatingController>("RatingController");
+    engine::ComponentRegistry::Register<AppFlyerInitializer>("AppFlyerInitializer");
+    engine::ComponentRegistry::Register<FireBaseDynamicLinkInitializer>("FireBaseDynamicLinkInitializer");
 
     engine::ComponentRegistry::RegisterHandlers<RewardedVideoManager>(
         "RewardedVideoManager", {{"RewardedVideoButtonCallBack", &RewardedVideoManager::RewardedVideoButtonCallBack},

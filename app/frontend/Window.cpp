@@ -22,6 +22,9 @@
 namespace frontend {
 namespace {
 
+// How long a minimised window waits for an event before looking again.
+constexpr int kMinimisedWaitMs = 100;
+
 bool SaveScreenshot(const std::string& path, int width, int height) {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -59,10 +62,22 @@ int Loop(SDL_Window* window, const WindowOptions& options) {
         bool open = true;
         for (SDL_Event e; SDL_PollEvent(&e);) open = events.Handle(e) && open;
         if (!open) break;
+        // Minimised, the game runs on only when it asked to run in the background.
+        if (events.Minimised() && !engine::Application::runInBackground) {
+            SDL_WaitEventTimeout(nullptr, kMinimisedWaitMs);
+            last = SDL_GetPerformanceCounter();
+            --frame;
+            continue;
+        }
 
         int w = 0, h = 0, ww = 0, wh = 0;
-        SDL_GL_GetDrawableSize(window, &w, &h);
         SDL_GetWindowSize(window, &ww, &wh);
+        // A portrait game keeps a window taller than it is wide.
+        if (engine::Screen::orientation == engine::ScreenOrientation::Portrait && ww > wh) {
+            SDL_SetWindowSize(window, wh, ww);
+            SDL_GetWindowSize(window, &ww, &wh);
+        }
+        SDL_GL_GetDrawableSize(window, &w, &h);
         engine::Screen::width = std::max(1, w);
         engine::Screen::height = std::max(1, h);
         engine::Screen::portrait = h >= w;

@@ -16,6 +16,7 @@ public:
     }
     // False once the window was closed.
     bool Handle(const SDL_Event& event);
+    bool Minimised() const { return minimised_; }
 
 private:
     float scaleX_ = 1, scaleY_ = 1;
