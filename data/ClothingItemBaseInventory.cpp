@@ -11,6 +11,15 @@ ClothingItemDataPtr ClothingItemBaseInventory::GetItemForID(int uid) const {
     return nullptr;
 }
 
+int ClothingItemBaseInventory::CountAffordableLocked() const {
+    const auto& wallet = InventoryManager::Currencies();
+    if (!wallet) return 0;
+    int count = 0;
+    for (const auto& item : listOfItems)
+        if (item && item->cost && wallet->CanAfford(*item->cost) && item->status == ClothingItemStatus::Locked) ++count;
+    return count;
+}
+
 void ClothingItemBaseInventory::UpdateStats(const std::vector<ClothingItemDataPtr>& list) {
     for (const auto& own : listOfItems) {
         if (!own) continue;

@@ -25,6 +25,8 @@ public:
     // Unlocks a Locked item, paying its cost unless freeReward; nullptr when refused.
     ClothingItemDataPtr UnlockItem(int uid, bool freeReward);
     ClothingItemDataPtr GetItemForID(int uid) const;
+    // The Locked items whose cost the live wallet can pay.
+    int CountAffordableLocked() const;
 
 protected:
     void TakeOver(const ClothingItemBaseInventory& givenInventory,

@@ -48,3 +48,13 @@ void InventoryManager::ResetForTests() {
     clothingItemsFootwear.reset();
     consumablesManager.reset();
 }
+
+ClothingItemBaseInventory* InventoryManager::Clothing(CostumeItemTypes type) {
+    switch (type) {
+        case CostumeItemTypes::Accessories: return clothingItemsAccessories.get();
+        case CostumeItemTypes::Top: return clothingItemsTops.get();
+        case CostumeItemTypes::Bottom: return clothingItemsBottoms.get();
+        case CostumeItemTypes::Shoes: return clothingItemsFootwear.get();
+    }
+    return nullptr;
+}

@@ -24,6 +24,8 @@ public:
     static const ClothingAccessoryInventoryPtr& ClothingAccessories() { return clothingItemsAccessories; }
     static const ClothingFootwearInventoryPtr& Footwear() { return clothingItemsFootwear; }
     static const ConsumablesManagerPtr& Consumables() { return consumablesManager; }
+    // The clothing inventory of a category.
+    static ClothingItemBaseInventory* Clothing(CostumeItemTypes type);
 
     // Drops every live store (tests).
     static void ResetForTests();

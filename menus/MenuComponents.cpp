@@ -6,17 +6,25 @@
 #include "data/WealthStateManager.h"
 #include "menus/Arrow.h"
 #include "menus/ButtonEventDetector.h"
+#include "menus/CustomToggle.h"
+#include "menus/GearItem.h"
+#include "menus/GearMenuScript.h"
 #include "menus/IAPItem.h"
 #include "menus/IdleAnimationController.h"
 #include "menus/GarageComponents.h"
 #include "menus/LoadingCircle.h"
+#include "menus/LeaderboardMenuScript.h"
+#include "menus/LeadderboardRow.h"
 #include "menus/LoadingScreen.h"
 #include "menus/LocalizationManagerMenus.h"
 #include "menus/MainMenuScript.h"
 #include "menus/MenuController.h"
+#include "menus/MysteryBoxMenuController.h"
 #include "menus/MysteryBoxScript.h"
 #include "menus/Progressbar.h"
 #include "menus/ScrollSnapper.h"
+#include "menus/SettingMenuScript.h"
+#include "menus/SettingsButton.h"
 #include "menus/ShopMenuScript.h"
 #include "menus/SparkleRandomizer.h"
 #include "menus/SplashScreen.h"
@@ -63,6 +71,48 @@ void RegisterMenuScene() {
     for (const auto& [name, method] : mainMenu) Handler<MainMenuScript>("MainMenuScript", name, method);
     Handler<StoryScreen>("StoryScreen", "NextButton", &StoryScreen::NextButton);
 }
+
+// The clothing, settings and leaderboard screens and the box screen's slot in the switcher.
+void RegisterMenuScreens() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<GearMenuScript>("GearMenuScript");
+    ComponentRegistry::Register<GearItem>("GearItem");
+    ComponentRegistry::Register<SettingMenuScript>("SettingMenuScript");
+    ComponentRegistry::Register<SettingsButton>("SettingsButton");
+    ComponentRegistry::Register<CustomToggle>("CustomToggle");
+    ComponentRegistry::Register<LeaderboardMenuScript>("LeaderboardMenuScript");
+    ComponentRegistry::Register<LeadderboardRow>("LeadderboardRow");
+    ComponentRegistry::Register<MysteryBoxMenuController>("MysteryBoxMenuController");
+
+    const std::pair<const char*, void (GearMenuScript::*)()> clothing[] = {
+        {"ShowTopGear", &GearMenuScript::ShowTopGear},
+        {"ShowAccessories", &GearMenuScript::ShowAccessories},
+        {"ShowBottoms", &GearMenuScript::ShowBottoms},
+        {"ShowShoes", &GearMenuScript::ShowShoes},
+        {"BuyCallBack", &GearMenuScript::BuyCallBack},
+        {"EquipCallBack", &GearMenuScript::EquipCallBack},
+        {"HideNotEnoughPopUp", &GearMenuScript::HideNotEnoughPopUp},
+        {"OpenMysteryBox", &GearMenuScript::OpenMysteryBox},
+        {"BackButtonCallBack", &GearMenuScript::BackButtonCallBack},
+    };
+    for (const auto& [name, method] : clothing) Handler<GearMenuScript>("GearMenuScript", name, method);
+
+    const std::pair<const char*, void (SettingMenuScript::*)()> settings[] = {
+        {"PrivacyPolicyCallback", &SettingMenuScript::PrivacyPolicyCallback},
+        {"TOSPolicyCallback", &SettingMenuScript::TOSPolicyCallback},
+        {"AdsPrivacyCallback", &SettingMenuScript::AdsPrivacyCallback},
+        {"PrivacyCallback", &SettingMenuScript::PrivacyCallback},
+        {"AppodealAgreed", &SettingMenuScript::AppodealAgreed},
+        {"AppodealIgnored", &SettingMenuScript::AppodealIgnored},
+        {"ShowStory", &SettingMenuScript::ShowStory},
+        {"HomeButtonCallback", &SettingMenuScript::HomeButtonCallback},
+    };
+    for (const auto& [name, method] : settings) Handler<SettingMenuScript>("SettingMenuScript", name, method);
+    Handler<SettingsButton>("SettingsButton", "SettingsButtonCallback", &SettingsButton::SettingsButtonCallback);
+    Handler<CustomToggle>("CustomToggle", "OnToggle", &CustomToggle::OnToggle);
+    Handler<LeaderboardMenuScript>("LeaderboardMenuScript", "HomeButtonCallback",
+                                   &LeaderboardMenuScript::HomeButtonCallback);
+}
 }  // namespace
 
 void RegisterMenuComponents() {
@@ -72,6 +122,7 @@ void RegisterMenuComponents() {
     ComponentRegistry::Register<MysteryBoxScript>("MysteryBoxScript");
     RegisterMenuScene();
     RegisterGarageComponents();
+    RegisterMenuScreens();
 
     const std::pair<const char*, void (ShopMenuScript::*)()> shop[] = {
         {"ShowBoosts", &ShopMenuScript::ShowBoosts},

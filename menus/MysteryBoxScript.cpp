@@ -7,6 +7,7 @@
 #include "data/CurrencyManager.h"
 #include "data/InventoryManager.h"
 #include "data/Localization.h"
+#include "platform/Engine.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "platform/input/Input.h"
@@ -170,6 +171,8 @@ void MysteryBoxScript::HandleAndroidBackButton() {
     if (!isOpened) Open();
     else BackButtonCallBack();
 }
+
+bool MysteryBoxScript::AnyShown() { return engine::Engine::Get().FindObjectOfType<MysteryBoxScript>() != nullptr; }
 
 void MysteryBoxScript::OnUpdate() {
     if (!isOpened && engine::Input::PointerPressed()) Open();

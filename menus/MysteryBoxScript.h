@@ -59,6 +59,8 @@ public:
     void ShowRewards();
     void BackButtonCallBack();
     void HandleAndroidBackButton();
+    // A box screen is open in the scene (the screens below it leave the back key to it).
+    static bool AnyShown();
 
     // The rolls of one box type.
     struct BoxRewards {

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/Time.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ScrollRect.h"
 
 void ScrollSnapper::VisitFields(engine::FieldVisitor& v) {
@@ -19,6 +21,14 @@ void ScrollSnapper::OnCreate() { Activated(); }
 // A single element (or none) has no step: it stays at the top, position 0 x 0 + 1.
 void ScrollSnapper::Activated() { increment = Count() > 1 ? 1.0f / static_cast<float>(Count() - 1) : 0.0f; }
 
+// Elements added this frame are placed now, not at the next layout pass, so
+// that the positions set below already fall on them.
+void ScrollSnapper::LayOutContent() {
+    if (!scrollviewContent) return;
+    if (auto* fitter = scrollviewContent->GetComponent<engine::ContentSizeFitter>()) fitter->Fit();
+    if (auto* layout = scrollviewContent->GetComponent<engine::LayoutGroup>()) layout->SetLayout();
+}
+
 float ScrollSnapper::ViewPosition() const { return myScrollRect ? myScrollRect->verticalNormalizedPosition() : 0.0f; }
 
 void ScrollSnapper::SetViewPosition(float position) {
@@ -26,6 +36,7 @@ void ScrollSnapper::SetViewPosition(float position) {
 }
 
 void ScrollSnapper::SetNumberOfElements(int numberOfElements, int snapTo) {
+    LayOutContent();
     SetViewPosition(0);
     numElements = numberOfElements;
     Activated();

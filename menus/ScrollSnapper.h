@@ -32,7 +32,8 @@ public:
 
     void VisitFields(engine::FieldVisitor& v) override;
 
-    // Starts a new list of n elements resting on element snapTo (1-based from the top).
+    // Starts a new list of n elements resting on element snapTo (1-based from
+    // the top); the content's fitter and layout group place the elements first.
     void SetNumberOfElements(int numberOfElements, int snapTo);
     // Jumps to the element `index`, 1-based from the top (clamped to the list).
     void SnapToIndex(int index);
@@ -54,6 +55,7 @@ private:
     // The list's length as laid out: at least one element.
     int Count() const { return numElements > 1 ? numElements : 1; }
     void CalculateElementIndexToSnap();
+    void LayOutContent();
     float ViewPosition() const;
     void SetViewPosition(float position);
     void FollowFinger();

@@ -7,10 +7,11 @@
 #include "data/InventoryManager.h"
 #include "data/Localization.h"
 #include "menus/MenuController.h"
+#include "menus/MysteryBoxScript.h"
+#include "menus/ScreenScale.h"
 #include "platform/ObjectRefs.h"
 #include "platform/DebugLog.h"
 #include "platform/SceneObject.h"
-#include "platform/Time.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Text.h"
 #include "run/GameController.h"
@@ -22,22 +23,10 @@
 using engine::ObjectRefs;
 
 namespace {
-constexpr float kOpenRate = 15;
-constexpr float kCloseRate = 25;
-constexpr float kSnapDistance = 0.005f;
-
 void LogPurchase(CustomAnalyticsEvent event, int price) {
     if (AnalyticsManager::instance)
         AnalyticsManager::instance->LogCustomEvent(ToString(event),
                                                    {{"cost_amount", price}, {"cost_currency", std::string("Premium")}});
-}
-
-// Moves the scale towards the target; true once it has arrived.
-bool ScaleTowards(engine::Transform& t, const engine::Vector3& target, float rate) {
-    t.SetLocalScale(engine::Vector3::Lerp(t.localScale(), target, rate * engine::Time::DeltaTime()));
-    if (engine::Vector3::Distance(t.localScale(), target) >= kSnapDistance) return false;
-    t.SetLocalScale(target);
-    return true;
 }
 }  // namespace
 
@@ -69,7 +58,7 @@ void ShopMenuScript::Init() {
 
 void ShopMenuScript::Disable() {
     sceneObject().SetActive(false);
-    transform().SetLocalScale({0.75f, 0.75f, 0.75f});
+    transform().SetLocalScale({kHiddenScale, kHiddenScale, kHiddenScale});
 }
 
 void ShopMenuScript::Enable() {
@@ -81,7 +70,8 @@ void ShopMenuScript::Enable() {
     else ShowBoosts();
     ObjectRefs::SetActive(prizesPopup, false);
     RefreshHeadstartText();
-    transform().SetLocalScale({0.5f, 0.5f, 0.5f});
+    const float opening = ScreenScale::kOpeningScale;
+    transform().SetLocalScale({opening, opening, opening});
     target = normalScale;
     canLerp = true;
     // A close cut short (the panel hidden mid-shrink) must not close the panel again.
@@ -128,6 +118,10 @@ void ShopMenuScript::OpenMysteryBox() {
         ObjectRefs::SetActive(notEnoughCurrencyPopUpWithOkButtonBoosts, true);
         return;
     }
+    BuyMysteryBox();
+}
+
+void ShopMenuScript::BuyMysteryBox() {
     if (GameController::instance) {
         GameController::instance->DetermineMysteryBox();
         GameController::instance->ShowMysteryBox();
@@ -169,14 +163,15 @@ void ShopMenuScript::HandleAndroidBackButton() {
 }
 
 void ShopMenuScript::OnUpdate() {
-    if (canLerp && ScaleTowards(transform(), target, kOpenRate)) canLerp = false;
-    if (canClose && ScaleTowards(transform(), target, kCloseRate)) {
+    if (canLerp && ScreenScale::Towards(transform(), target, ScreenScale::kOpenRate)) canLerp = false;
+    if (canClose && ScreenScale::Towards(transform(), target, ScreenScale::kCloseRate)) {
         canClose = false;
         Closed();
     }
     // In a run the in-run screen controller hands the panel the key before it
     // hides it: one back step per press, whichever of the two updates first.
-    if (!InRun() && engine::Input::BackPressed()) HandleAndroidBackButton();
+    // While a mystery-box screen is open over the shop, the key is the box screen's.
+    if (!InRun() && engine::Input::BackPressed() && !MysteryBoxScript::AnyShown()) HandleAndroidBackButton();
 }
 
 void ShopMenuScript::Closed() {

@@ -30,6 +30,8 @@ public:
 
     static constexpr int kHeadstartPrice = 5;
     static constexpr int kMysteryBoxPrice = 10;
+    // The scale a hidden shop is left at.
+    static constexpr float kHiddenScale = 0.75f;
 
     void VisitFields(engine::FieldVisitor& v) override;
 
@@ -46,6 +48,9 @@ public:
     void NotEnoughCurrencyPopUpOkCallbackBoosts();
     void NotEnoughCurrencyPopUpOkCallbackBBundles();
     void ShowPurchaseNonSuccessful();
+    // Rolls a box, opens its screen, then takes the box price in gold and
+    // reports the purchase; the caller has checked the gold.
+    static void BuyMysteryBox();
     void BackButtonCallBack();
     void HandleAndroidBackButton();
 

@@ -25,4 +25,10 @@ bool ObjectRefs::SetText(SceneObject* object, const std::string& text) {
     return false;
 }
 
+void ObjectRefs::DestroyChildrenNow(Transform* parent) {
+    if (!parent) return;
+    while (parent->childCount() > 0)
+        SceneObject::DestroyImmediate(&parent->GetChild(parent->childCount() - 1)->sceneObject());
+}
+
 }  // namespace engine

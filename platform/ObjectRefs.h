@@ -8,6 +8,7 @@
 namespace engine {
 
 class SceneObject;
+class Transform;
 
 class ObjectRefs {
 public:
@@ -21,6 +22,9 @@ public:
     static bool SetText(const ObjectRef<SceneObject>& object, const std::string& text) {
         return SetText(object.Get(), text);
     }
+    // Destroys every child of `parent` at once (SceneObject::DestroyImmediate),
+    // so that children added in the same frame are its only ones.
+    static void DestroyChildrenNow(Transform* parent);
 };
 
 }  // namespace engine

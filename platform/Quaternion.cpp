@@ -99,6 +99,14 @@ Quaternion Quaternion::LookRotation(const Vector3& forward, const Vector3& up) {
     return q.Normalized();
 }
 
+Quaternion Quaternion::Lerp(const Quaternion& a, const Quaternion& bIn, float t) {
+    t = Mathf::Clamp01(t);
+    Quaternion b = bIn;
+    if (a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w < 0) b = {-b.x, -b.y, -b.z, -b.w};
+    return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}
+        .Normalized();
+}
+
 Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& bIn, float t) {
     t = Mathf::Clamp01(t);
     Quaternion b = bIn;
@@ -107,10 +115,7 @@ Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& bIn, float t
         b = {-b.x, -b.y, -b.z, -b.w};
         cosTheta = -cosTheta;
     }
-    if (cosTheta > 0.9995f) {
-        return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}
-            .Normalized();
-    }
+    if (cosTheta > 0.9995f) return Lerp(a, b, t);
     float theta = std::acos(cosTheta);
     float sa = std::sin((1 - t) * theta) / std::sin(theta);
     float sb = std::sin(t * theta) / std::sin(theta);

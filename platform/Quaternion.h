@@ -19,6 +19,8 @@ struct Quaternion {
     // Rotation whose forward (+z) is `forward` and whose up is as close to `up` as possible.
     static Quaternion LookRotation(const Vector3& forward, const Vector3& up = Vector3::Up());
     static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
+    // Normalised linear interpolation the short way round; t clamped to [0, 1].
+    static Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t);
     static Quaternion Inverse(const Quaternion& q) { return {-q.x, -q.y, -q.z, q.w}; }
     static float Angle(const Quaternion& a, const Quaternion& b);
 

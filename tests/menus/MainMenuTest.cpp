@@ -192,12 +192,11 @@ INSTANTIATE_TEST_SUITE_P(Stages, MainMenuPlay,
                                            PlayCase{TutorialStage::PostTutorial, TutorialStage::PostTutorial}),
                          [](const auto& info) { return TutorialStageName(info.param.stage); });
 
-TEST_F(MainMenu, ButtonsOfScreensStillToComeAreHidden) {
+TEST_F(MainMenu, ShowsAButtonForEveryScreen) {
     OpenMenus();
-    for (const char* button : {"GearButton", "ShopButton", "SettingsButton", "LeaderboardButton"})
-        EXPECT_FALSE(ActiveAt(std::string(kMainMenu) + "/" + button)) << button;
-    EXPECT_TRUE(ActiveAt(std::string(kMainMenu) + "/TapToTextContainer"));
-    EXPECT_TRUE(ActiveAt(std::string(kMainMenu) + "/GarageButton"));
+    for (const char* button :
+         {"GearButton", "ShopButton", "SettingsButton", "LeaderboardButton", "TapToTextContainer", "GarageButton"})
+        EXPECT_TRUE(ActiveAt(std::string(kMainMenu) + "/" + button)) << button;
 }
 
 TEST_F(MainMenu, LeavingARunForTheGarageOpensTheGarageWithTheCurrencyBar) {

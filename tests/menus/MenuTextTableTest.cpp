@@ -75,8 +75,7 @@ TEST_F(MenuTextTable, TheShippedSceneFillsItsSectionsFromTheStringTable) {
             ++filled;
         }
     }
-    EXPECT_EQ(filled, 23u + 8u + 31u + 1u)
-        << "the main menu, the loading screen, the garage, the menu tutorial and the advert waiting cover";
+    EXPECT_EQ(filled, 105u) << "every section";
     EXPECT_FALSE(engine::DebugLog::CapturedContains("no text widget")) << "every row of an enabled section exists";
 }
 

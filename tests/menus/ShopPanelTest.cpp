@@ -1,23 +1,34 @@
+// The shop of both scenes, one template: the run's panel opened from the
+// paused run's currency bar, and the menu scene's screen opened from the main
+// menu. Shared cases run in both.
+#include <tuple>
+
 #include "data/Localization.h"
+#include "menus/MenuSceneFixture.h"
 #include "menus/ShopMenuScript.h"
-#include "run_screens/ShippedRunFixture.h"
 
 namespace {
 
 constexpr const char* kShop = "Canvas/ShopScreen";
 
-class ShopPanel : public ShippedRun {
+enum class ShopScene { Run, Menus };
+
+class Shop : public MenuScene {
 protected:
-    void SetUp() override {
-        ShippedRun::SetUp();
-        StartRun();
-        Script(R"(
-            press Canvas/HeadstartScreen/PlayButton
-            seconds 3
-            press Canvas/HUD/PauseButton
-            press Canvas/HUDGroup/CoinGroup/CoinButton
-            seconds 0.5
-        )");
+    void Open(ShopScene scene) {
+        if (scene == ShopScene::Run) {
+            StartRun();
+            Script(R"(
+                press Canvas/HeadstartScreen/PlayButton
+                seconds 3
+                press Canvas/HUD/PauseButton
+                press Canvas/HUDGroup/CoinGroup/CoinButton
+                seconds 0.5
+            )");
+        } else {
+            OpenMenus();
+            Script("press Canvas/MainMenuScreen/ShopButton\nseconds 0.5");
+        }
         shop = At(kShop)->GetComponent<ShopMenuScript>();
         ASSERT_NE(shop, nullptr);
     }
@@ -29,6 +40,14 @@ protected:
         return n;
     }
     ShopMenuScript* shop = nullptr;
+};
+
+class ShopPanel : public Shop {
+protected:
+    void SetUp() override {
+        Shop::SetUp();
+        Open(ShopScene::Run);
+    }
 };
 
 TEST_F(ShopPanel, CurrencyBarOpensItOnTheBundlesTabGrownToFullSize) {
@@ -56,10 +75,11 @@ struct PurchaseCase {
     const char* popup;
 };
 
-class Purchase : public ShopPanel, public ::testing::WithParamInterface<PurchaseCase> {};
+class Purchase : public Shop, public ::testing::WithParamInterface<std::tuple<ShopScene, PurchaseCase>> {};
 
 TEST_P(Purchase, EnoughGoldBuysAndTooLittleOpensThePopup) {
-    const PurchaseCase& c = GetParam();
+    Open(std::get<0>(GetParam()));
+    const PurchaseCase& c = std::get<1>(GetParam());
     SetBalance(CurrencyType::Premium, c.gold);
     const int cash = Balance(CurrencyType::Standard);
     const std::string card = std::string(c.press);
@@ -95,20 +115,22 @@ TEST_P(Purchase, EnoughGoldBuysAndTooLittleOpensThePopup) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Purchase,
-    ::testing::Values(PurchaseCase{"head-start with 5", "Canvas/ShopScreen/ShopBg/HeadStartGroup/BuyButton", 5, true,
-                                   "NotEnoughCurrencyPopupBoosts"},
-                      PurchaseCase{"head-start with 4", "Canvas/ShopScreen/ShopBg/HeadStartGroup/BuyButton", 4, false,
-                                   "NotEnoughCurrencyPopupBoosts"},
-                      PurchaseCase{"box with 10", "Canvas/ShopScreen/ShopBg/MysteryBoxGroup/BuyButton", 10, true,
-                                   "NotEnoughCurrencyPopupBoosts"},
-                      PurchaseCase{"box with 9", "Canvas/ShopScreen/ShopBg/MysteryBoxGroup/BuyButton", 9, false,
-                                   "NotEnoughCurrencyPopupBoosts"},
-                      PurchaseCase{"card for all the gold",
-                                   "Canvas/ShopScreen/ShopBg/Bundles/Scroll View/Viewport/Content/BuyCashItem1", 10,
-                                   true, "NotEnoughCurrencyPopupBundles"},
-                      PurchaseCase{"card for one gold too many",
-                                   "Canvas/ShopScreen/ShopBg/Bundles/Scroll View/Viewport/Content/BuyCashItem1", 9,
-                                   false, "NotEnoughCurrencyPopupBundles"}));
+    ::testing::Combine(
+        ::testing::Values(ShopScene::Run, ShopScene::Menus),
+        ::testing::Values(PurchaseCase{"head-start with 5", "Canvas/ShopScreen/ShopBg/HeadStartGroup/BuyButton", 5,
+                                       true, "NotEnoughCurrencyPopupBoosts"},
+                          PurchaseCase{"head-start with 4", "Canvas/ShopScreen/ShopBg/HeadStartGroup/BuyButton", 4,
+                                       false, "NotEnoughCurrencyPopupBoosts"},
+                          PurchaseCase{"box with 10", "Canvas/ShopScreen/ShopBg/MysteryBoxGroup/BuyButton", 10, true,
+                                       "NotEnoughCurrencyPopupBoosts"},
+                          PurchaseCase{"box with 9", "Canvas/ShopScreen/ShopBg/MysteryBoxGroup/BuyButton", 9, false,
+                                       "NotEnoughCurrencyPopupBoosts"},
+                          PurchaseCase{"card for all the gold",
+                                       "Canvas/ShopScreen/ShopBg/Bundles/Scroll View/Viewport/Content/BuyCashItem1", 10,
+                                       true, "NotEnoughCurrencyPopupBundles"},
+                          PurchaseCase{"card for one gold too many",
+                                       "Canvas/ShopScreen/ShopBg/Bundles/Scroll View/Viewport/Content/BuyCashItem1", 9,
+                                       false, "NotEnoughCurrencyPopupBundles"})));
 
 TEST_F(ShopPanel, BundlesPopupOkResetsItsMessage) {
     SetBalance(CurrencyType::Premium, 0);
@@ -204,6 +226,78 @@ TEST_F(ShopPanel, BackKeyInTheRunHidesThePanelAtOnce) {
         expect active Canvas/ShopScreen false
         expect active Canvas/PauseScreen true
     )");
+}
+
+}  // namespace
+
+namespace {
+
+// The menu scene's shop screen.
+class ShopScreen : public Shop {
+protected:
+    void SetUp() override {
+        Shop::SetUp();
+        Open(ShopScene::Menus);
+    }
+};
+
+TEST_F(ShopScreen, TheMainMenuOpensItOnBundlesAndClosingReturnsThere) {
+    Script(R"(
+        expect active Canvas/ShopScreen true
+        expect active Canvas/MainMenuScreen false
+        expect active Canvas/ShopScreen/ShopBg/Bundles true
+        expect active Canvas/ShopScreen/ShopBg/HeadStartGroup false
+        expect active Canvas/HUDGroup true
+        expect text Canvas/ShopScreen/BannerImage/Text "Shop"
+        expect text "Canvas/ShopScreen/ShopBg/Bundles/Scroll View/Viewport/Content/BuyCashItem3/Description/BestDealTextBg/Label" "Best deal"
+        press Canvas/ShopScreen/ShopBg/CloseButton
+        seconds 0.5
+        expect active Canvas/ShopScreen false
+        expect active Canvas/MainMenuScreen true
+    )");
+    EXPECT_EQ(At(kShop)->transform().localScale().x, ShopMenuScript::kHiddenScale);
+}
+
+TEST_F(ShopScreen, TheCurrencyBarOpensItOverTheGarageAndClosingReturnsToTheGarage) {
+    Script(R"(
+        press Canvas/ShopScreen/ShopBg/CloseButton
+        seconds 0.5
+        press Canvas/MainMenuScreen/GarageButton
+        press Canvas/HUDGroup/CoinGroup/CoinButton
+        seconds 0.5
+        expect active Canvas/ShopScreen/ShopBg/Bundles true
+        expect active Canvas/GarageScreen false
+    )");
+    EXPECT_TRUE(controller->canOpenBundles);
+    Script(R"(
+        press Canvas/ShopScreen/ShopBg/BoostsButton
+        back
+        seconds 0.5
+        expect active Canvas/ShopScreen false
+        expect active Canvas/GarageScreen true
+    )");
+    EXPECT_FALSE(controller->canOpenBundles);
+}
+
+TEST_F(ShopScreen, ABoxBoughtHereOpensOverTheShopWhichLeavesItTheBackKey) {
+    SetBalance(CurrencyType::Premium, 10);
+    Script(R"(
+        press Canvas/ShopScreen/ShopBg/BoostsButton
+        press Canvas/ShopScreen/ShopBg/MysteryBoxGroup/BuyButton
+    )");
+    ASSERT_EQ(MysteryBoxScreens(), 1);
+    EXPECT_EQ(Balance(CurrencyType::Premium), 0);
+    const int cash = Balance(CurrencyType::Standard);
+    Script("back");
+    EXPECT_GT(Balance(CurrencyType::Standard), cash) << "the back key opened the box";
+    EXPECT_FALSE(shop->canClose) << "and left the shop alone";
+    Script("press MysteryBoxScreen(Clone)/Bg/Continue\nframes 1");
+    EXPECT_EQ(MysteryBoxScreens(), 0);
+    EXPECT_EQ(GameController::instance->GetMysteryBox(), 0);
+    EXPECT_TRUE(ActiveAt(kShop));
+    Script("back\nseconds 0.5");
+    EXPECT_FALSE(ActiveAt(kShop));
+    EXPECT_TRUE(ActiveAt(kMainMenu));
 }
 
 }  // namespace
