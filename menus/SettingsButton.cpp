@@ -8,6 +8,7 @@
 #include "run/AudioManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/CustomAnalyticsEvent.h"
+#include "services/LocalNotificationManager.h"
 
 using engine::ObjectRefs;
 
@@ -85,6 +86,8 @@ void SettingsButton::SettingsButtonCallback() {
             Store(settingsToggleEnum, now);
             Show(now == 1);
             engine::DebugLog::Info("DEBUG: reminders switched to " + std::to_string(now));
+            if (now == 0 && LocalNotificationManager::instance)
+                LocalNotificationManager::instance->CancelAllNotifications();
             break;
     }
 }

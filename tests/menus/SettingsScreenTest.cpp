@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/LocalClock.h"
 #include "data/Localization.h"
 #include "data/PlayerProfile.h"
 #include "menus/MenuSceneFixture.h"
@@ -12,9 +13,11 @@
 #include "platform/PreferenceStore.h"
 #include "platform/Settings.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/services/LocalNotifications.h"
 #include "platform/services/WebPages.h"
 #include "run/AudioManager.h"
 #include "services/AppoDealContainer.h"
+#include "services/LocalNotificationManager.h"
 #include "services/WebLinks.h"
 
 namespace {
@@ -159,6 +162,33 @@ TEST_F(SettingsScreen, MusicAndEffectsAreOnAgainAtTheNextStart) {
     EXPECT_TRUE(EffectsPlay());
     EXPECT_EQ(PlayerProfile::GetCanSeenNotification(), 0);
     EXPECT_EQ(PlayerProfile::GetHasSeenTutorial(), 1);
+}
+
+// Switching off cancels the scheduled reminders; switching on schedules nothing itself.
+TEST_F(SettingsScreen, RemindersSwitchedOffAreCancelled) {
+    engine::LocalNotifications::ResetForTests();
+    LoadFirstScene(TutorialStage::PostTutorial);
+    PlayerProfile::SetCanSeenNotification(1);
+    engine::Engine::Get().Reset();
+    LoadFirstScene(TutorialStage::PostTutorial);
+    ASSERT_TRUE(LocalNotificationManager::instance && LocalNotificationManager::instance->initialized);
+    OpenTitle();
+    LocalDateTime due = LocalClock::Now();
+    due.ticks += 24LL * 3600 * 10000000;
+    LocalNotificationManager::instance->ScheduleLocalNotification(due, "Reminder!", "Your cash is ready to collect",
+                                                                  247);
+    ASSERT_EQ(engine::LocalNotifications::Pending().size(), 1u);
+    Script("press Canvas/MainMenuScreen/SettingsButton\nseconds 1");
+    const std::string button = std::string("press ") + kSwitches + "NotificationToggle/NotificationButton";
+    Script(button);
+    EXPECT_TRUE(engine::LocalNotifications::Pending().empty());
+    ASSERT_FALSE(engine::LocalNotifications::Log().empty());
+    EXPECT_EQ(engine::LocalNotifications::Log().back()["call"], "cancelAll");
+    const std::size_t calls = engine::LocalNotifications::Log().size();
+    Script(button);
+    EXPECT_EQ(PlayerProfile::GetCanSeenNotification(), 1);
+    EXPECT_EQ(engine::LocalNotifications::Log().size(), calls);
+    engine::LocalNotifications::ResetForTests();
 }
 
 TEST_F(SettingsScreen, TheLinksOpenTheirSettingsInTheBrowserAndNothingElse) {
