@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "data/InventoryManager.h"
+#include "data/LocalClock.h"
 #include "data/Localization.h"
 #include "data/SportsCarInventory.h"
 #include "menus/CollectionGroupAlignmentAdjuster.h"
@@ -18,6 +19,7 @@
 #include "platform/SceneObject.h"
 #include "platform/scene/Instantiate.h"
 #include "run/GameController.h"
+#include "services/LocalNotificationManager.h"
 
 namespace {
 std::string At(const std::vector<std::string>& sprites, int index) {
@@ -81,6 +83,11 @@ void GarageMenuScript::Init() {
     BaseMenu::Init();
     if (GameController::instance) GameController::instance->SetVehicleSprites(vehicleSprites);
     SetupCollectionItems();
+    if (LocalNotificationManager::instance) {
+        const LocalDateTime now = LocalClock::Now();
+        LocalNotificationManager::instance->ScheduleLocalNotification(
+            LocalDateTime{now.ticks + kReminderDelay.count(), now.kind}, kReminderTitle, kReminderText, kReminderId);
+    }
 }
 
 bool GarageMenuScript::ListsPictureOf(const SportsCarData& car) const {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "data/SportsCarData.h"
+#include "data/TimeSpan.h"
 #include "menus/BaseMenu.h"
 #include "menus/CarRarity.h"
 #include "menus/TutorialStage.h"
@@ -35,6 +36,11 @@ public:
     static constexpr float kCollectEffectLifetime = 2;
     // The tile's child the collect effect is drawn just behind.
     static constexpr const char* kCarImageChild = "CollectionCarImage";
+    // The reminder of waiting income, scheduled again at each set-up.
+    static constexpr TimeSpan kReminderDelay = std::chrono::hours(24);
+    static constexpr const char* kReminderTitle = "Reminder!";
+    static constexpr const char* kReminderText = "Your cash is ready to collect";
+    static constexpr int kReminderId = 247;
 
     engine::ObjectRef<engine::SceneObject> scrollViewContent;
     engine::TemplateRef collectionGroup;

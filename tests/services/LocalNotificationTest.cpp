@@ -70,6 +70,24 @@ TEST_F(Notifications, AllowedAtLaunchTheReminderIsScheduledByIdAndShownWhenItsTi
     EXPECT_EQ(LocalNotifications::Log().back()["text"], "second");
 }
 
+TEST_F(Notifications, EveryLoadOfTheMenuSceneSchedulesTheGaragesReminderForADayLater) {
+    Launch(1);
+    GameController::instance->LoadMenu(MenuType::MainMenuScreen);
+    Frames(2);
+    now = Plus(kNow, 3h);
+    GameController::instance->LoadMenu(MenuType::MainMenuScreen);
+    Frames(2);
+    ASSERT_EQ(LocalNotifications::Pending().size(), 1u);
+    const LocalNotifications::Notification& reminder = LocalNotifications::Pending()[0];
+    EXPECT_EQ(reminder.id, 247);
+    EXPECT_EQ(reminder.title, "Reminder!");
+    EXPECT_EQ(reminder.text, "Your cash is ready to collect");
+    EXPECT_EQ(reminder.due, LocalClock::ToSystemTime(Plus(kNow, 27h)));
+    const auto log = LocalNotifications::Log();
+    ASSERT_EQ(Calls(), (std::vector<std::string>{"initialize", "schedule", "schedule"}));
+    EXPECT_EQ(log[2]["replaced"], true);
+}
+
 TEST_F(Notifications, NotAllowedAtLaunchNothingIsScheduledForTheWholeLaunch) {
     Launch(0);
     EXPECT_FALSE(LocalNotificationManager::instance->initialized);
