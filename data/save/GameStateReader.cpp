@@ -69,18 +69,20 @@ private:
                                                    const std::shared_ptr<const void>& owner,
                                                    std::vector<std::shared_ptr<T>>& target, Make make) {
         const auto view = binder.List(value, elementClass);
-        for (const NrbfValue* entry : binder.ObjectEntries(view)) target.push_back((this->*make)(*entry));
+        const std::vector<const NrbfValue*> entries = binder.ObjectEntries(view);
+        target.reserve(entries.size());
+        for (const NrbfValue* entry : entries) target.push_back((this->*make)(*entry));
         SavedListShapes::Remember(owner, &target, target.size(), {view.capacity, view.version});
     }
 
     template <class T>
     void PrimitiveList(const NrbfValue& value, const std::shared_ptr<const void>& owner, std::vector<T>& target) {
         if constexpr (std::is_same_v<T, int>) {
-            const auto view = binder.List(value, std::string(SaveTypeNames::kInt32));
+            const auto view = binder.List(value, SaveTypeNames::kInt32);
             target = binder.Int32Entries(view);
             SavedListShapes::Remember(owner, &target, target.size(), {view.capacity, view.version});
         } else {
-            const auto view = binder.List(value, std::string(SaveTypeNames::kSingle));
+            const auto view = binder.List(value, SaveTypeNames::kSingle);
             target = binder.SingleEntries(view);
             SavedListShapes::Remember(owner, &target, target.size(), {view.capacity, view.version});
         }

@@ -1,6 +1,7 @@
 #include "data/save/GameStateWriter.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <string>
 
 #include "data/ClothingAccessoryInventory.h"
@@ -20,67 +21,134 @@
 namespace {
 
 using W = NrbfWriter;
+using Work = NrbfWriter::Work;
 using Kind = NrbfWriter::IdentityKind;
 
-template <class T> using BodyOf = void (*)(W&, std::int32_t, const std::shared_ptr<T>&);
+// The writer of one saved class, from the shared pointer that holds the object.
+template <class T> using WriteOf = void (*)(W&, std::int32_t, const std::shared_ptr<T>&);
 
-template <class T> void Ref(W& w, const std::shared_ptr<T>& object, BodyOf<T> body) {
+// A queued object: its Work points at the shared pointer inside the state.
+template <class T, WriteOf<T> Write> void WriteQueued(W& w, std::int32_t id, const Work& work) {
+    Write(w, id, *static_cast<const std::shared_ptr<T>*>(work.object));
+}
+
+template <class T, WriteOf<T> Write> void Ref(W& w, const std::shared_ptr<T>& object) {
     if (!object) {
         w.Null();
         return;
     }
-    w.Reference({object.get(), Kind::Object}, [object, body](W& writer, std::int32_t id) { body(writer, id, object); });
+    Work work;
+    work.write = &WriteQueued<T, Write>;
+    work.object = &object;
+    w.Reference({object.get(), Kind::Object}, work);
 }
+
+// What a saved list is: its class record and, for lists of objects, its elements' class.
+struct ListKind {
+    const NrbfClassInfo* record;
+    const char* elementClass;
+};
 
 std::int32_t Capacity(const SavedListShapes::Shape& shape, std::size_t size) {
     return std::max(shape.capacity, static_cast<std::int32_t>(size));
 }
 
-template <class T> void ObjectList(W& w, const std::shared_ptr<const void>& owner,
-                                   const std::vector<std::shared_ptr<T>>& list, const char* elementClass,
-                                   BodyOf<T> elementBody) {
-    w.Reference({&list, Kind::List}, [owner, &list, elementClass, elementBody](W& writer, std::int32_t id) {
-        const auto shape = SavedListShapes::ShapeFor(owner, &list, list.size());
-        writer.ClassRecord(id, SaveClassLayouts::ListOfGameClass(elementClass));
-        const std::int32_t capacity = Capacity(shape, list.size());
-        writer.Reference({&list, Kind::Array},
-                         [owner, &list, elementClass, elementBody, capacity](W& arrayWriter, std::int32_t arrayId) {
-                             arrayWriter.BeginObjectArray(arrayId, elementClass, capacity);
-                             for (const auto& element : list) Ref(arrayWriter, element, elementBody);
-                             arrayWriter.NullRun(static_cast<std::size_t>(capacity) - list.size());
-                             arrayWriter.EndObjectArray();
-                         });
-        writer.Int32(static_cast<std::int32_t>(list.size()));
-        writer.Int32(shape.version);
-    });
+// A list member: its list object (items, size, change counter), then its storage array.
+template <class Owner, class List>
+void WriteListObject(W& w, std::int32_t id, const Work& work, void (*writeArray)(W&, std::int32_t, const Work&)) {
+    const auto& list = *static_cast<const List*>(work.object);
+    const auto& owner = *static_cast<const std::shared_ptr<Owner>*>(work.owner);
+    const auto& kind = *static_cast<const ListKind*>(work.kind);
+    const auto shape = SavedListShapes::ShapeFor(owner, &list, list.size());
+    w.ClassRecord(id, *kind.record);
+    Work array = work;
+    array.write = writeArray;
+    array.count = Capacity(shape, list.size());
+    w.Reference({&list, Kind::Array}, array);
+    w.Int32(static_cast<std::int32_t>(list.size()));
+    w.Int32(shape.version);
 }
 
-template <class T> void PrimitiveList(W& w, const std::shared_ptr<const void>& owner, const std::vector<T>& list) {
-    w.Reference({&list, Kind::List}, [owner, &list](W& writer, std::int32_t id) {
-        const auto shape = SavedListShapes::ShapeFor(owner, &list, list.size());
-        const bool ints = std::is_same_v<T, int>;
-        writer.ClassRecord(id, ints ? SaveClassLayouts::ListOfInt32() : SaveClassLayouts::ListOfSingle());
-        const std::int32_t capacity = Capacity(shape, list.size());
-        writer.Reference({&list, Kind::Array}, [owner, &list, capacity](W& arrayWriter, std::int32_t arrayId) {
-            if constexpr (std::is_same_v<T, int>) {
-                arrayWriter.Int32Array(arrayId, list, capacity);
-            } else {
-                arrayWriter.SingleArray(arrayId, list, capacity);
-            }
-        });
-        writer.Int32(static_cast<std::int32_t>(list.size()));
-        writer.Int32(shape.version);
-    });
+template <class T, WriteOf<T> Write> void WriteObjectArray(W& w, std::int32_t id, const Work& work) {
+    const auto& list = *static_cast<const std::vector<std::shared_ptr<T>>*>(work.object);
+    w.BeginObjectArray(id, static_cast<const ListKind*>(work.kind)->elementClass, work.count);
+    for (const auto& element : list) Ref<T, Write>(w, element);
+    w.NullRun(static_cast<std::size_t>(work.count) - list.size());
+    w.EndObjectArray();
 }
 
-template <class E> void EnumValue(W& w, const char* enumName, E value) {
-    w.Enum(enumName, static_cast<std::int32_t>(value));
+template <class T> void WritePrimitiveArray(W& w, std::int32_t id, const Work& work) {
+    const auto& list = *static_cast<const std::vector<T>*>(work.object);
+    if constexpr (std::is_same_v<T, int>) {
+        w.Int32Array(id, list, work.count);
+    } else {
+        w.SingleArray(id, list, work.count);
+    }
+}
+
+template <class Owner, class T, WriteOf<T> Write> void WriteObjectList(W& w, std::int32_t id, const Work& work) {
+    WriteListObject<Owner, std::vector<std::shared_ptr<T>>>(w, id, work, &WriteObjectArray<T, Write>);
+}
+
+template <class Owner, class T> void WritePrimitiveList(W& w, std::int32_t id, const Work& work) {
+    WriteListObject<Owner, std::vector<T>>(w, id, work, &WritePrimitiveArray<T>);
+}
+
+template <class Owner, class List> void ListReference(W& w, const std::shared_ptr<Owner>& owner, const List& list,
+                                                      const ListKind& kind,
+                                                      void (*write)(W&, std::int32_t, const Work&)) {
+    Work work;
+    work.write = write;
+    work.object = &list;
+    work.owner = &owner;
+    work.kind = &kind;
+    w.Reference({&list, Kind::List}, work);
+}
+
+template <class T, WriteOf<T> Write, class Owner> void ObjectList(W& w, const std::shared_ptr<Owner>& owner,
+                                                                  const std::vector<std::shared_ptr<T>>& list,
+                                                                  const ListKind& kind) {
+    ListReference(w, owner, list, kind, &WriteObjectList<Owner, T, Write>);
+}
+
+template <class T, class Owner>
+void PrimitiveList(W& w, const std::shared_ptr<Owner>& owner, const std::vector<T>& list) {
+    static const ListKind kind{
+        std::is_same_v<T, int> ? &SaveClassLayouts::ListOfInt32() : &SaveClassLayouts::ListOfSingle(), nullptr};
+    ListReference(w, owner, list, kind, &WritePrimitiveList<Owner, T>);
+}
+
+ListKind ListOf(const char* elementClass) { return {&SaveClassLayouts::ListOfGameClass(elementClass), elementClass}; }
+
+// The enumerations and lists the writers below write, each looked up by name once.
+struct Saved {
+    const NrbfClassInfo& currencyType = SaveClassLayouts::Enum("CurrencyType");
+    const NrbfClassInfo& carStatus = SaveClassLayouts::Enum("CarStatus");
+    const NrbfClassInfo& costumeItemTypes = SaveClassLayouts::Enum("CostumeItemTypes");
+    const NrbfClassInfo& clothingItemStatus = SaveClassLayouts::Enum("ClothingItemStatus");
+    const NrbfClassInfo& missionEventDataType = SaveClassLayouts::Enum("MissionEventDataType");
+    const NrbfClassInfo& missionEventType = SaveClassLayouts::Enum("MissionEventType");
+    const NrbfClassInfo& missionStatus = SaveClassLayouts::Enum("MissionStatus");
+    const ListKind accounts = ListOf("CurrencyAccount");
+    const ListKind upgrades = ListOf("CarCollectionUpgrade");
+    const ListKind cars = ListOf("SportsCarData");
+    const ListKind clothingItems = ListOf("ClothingItemData");
+    const ListKind missions = ListOf("Mission");
+
+    static const Saved& Get() {
+        static const Saved saved;
+        return saved;
+    }
+};
+
+template <class E> void EnumValue(W& w, const NrbfClassInfo& layout, E value) {
+    w.Enum(layout, static_cast<std::int32_t>(value));
 }
 
 void WriteCost(W& w, std::int32_t id, const std::shared_ptr<const Cost>& cost) {
     w.ClassRecord(id, SaveClassLayouts::Cost());
     w.Int32(cost->Amount());
-    EnumValue(w, "CurrencyType", cost->Currency());
+    EnumValue(w, Saved::Get().currencyType, cost->Currency());
 }
 
 void WriteAccount(W& w, std::int32_t id, const std::shared_ptr<CurrencyAccount>& account) {
@@ -90,13 +158,13 @@ void WriteAccount(W& w, std::int32_t id, const std::shared_ptr<CurrencyAccount>&
 
 void WriteCurrencyManager(W& w, std::int32_t id, const std::shared_ptr<CurrencyManager>& manager) {
     w.ClassRecord(id, SaveClassLayouts::CurrencyManager());
-    ObjectList(w, manager, manager->currencyAccounts, "CurrencyAccount", &WriteAccount);
+    ObjectList<CurrencyAccount, &WriteAccount>(w, manager, manager->currencyAccounts, Saved::Get().accounts);
 }
 
 void WriteUpgrade(W& w, std::int32_t id, const std::shared_ptr<CarCollectionUpgrade>& upgrade) {
     w.ClassRecord(id, SaveClassLayouts::CarCollectionUpgrade());
     w.Int32(upgrade->id);
-    Ref(w, upgrade->cost, &WriteCost);
+    Ref<const Cost, &WriteCost>(w, upgrade->cost);
     w.Single(upgrade->reward);
 }
 
@@ -106,13 +174,13 @@ void WriteCar(W& w, std::int32_t id, const std::shared_ptr<SportsCarData>& car) 
     w.Text(car->name);
     w.Text(car->rarity);
     w.Int32(car->collectionCountLimit);
-    Ref(w, car->unlockCost, &WriteCost);
-    Ref(w, car->IncomePerVehicle, &WriteCost);
+    Ref<const Cost, &WriteCost>(w, car->unlockCost);
+    Ref<const Cost, &WriteCost>(w, car->IncomePerVehicle);
     w.Int64(car->raceDuration.count());
-    ObjectList(w, car, car->upgrades, "CarCollectionUpgrade", &WriteUpgrade);
+    ObjectList<CarCollectionUpgrade, &WriteUpgrade>(w, car, car->upgrades, Saved::Get().upgrades);
     PrimitiveList(w, car, car->spawnWeightages);
     PrimitiveList(w, car, car->capturabilityWeightages);
-    EnumValue(w, "CarStatus", car->status);
+    EnumValue(w, Saved::Get().carStatus, car->status);
     w.Int32(car->collectionCount);
     w.Int32(car->incomeEarned);
     w.Int32(car->currentLevel);
@@ -123,39 +191,43 @@ void WriteCar(W& w, std::int32_t id, const std::shared_ptr<SportsCarData>& car) 
 
 void WriteGarage(W& w, std::int32_t id, const std::shared_ptr<SportsCarInventory>& garage) {
     w.ClassRecord(id, SaveClassLayouts::SportsCarInventory());
-    ObjectList(w, garage, garage->allSportsCars, "SportsCarData", &WriteCar);
+    ObjectList<SportsCarData, &WriteCar>(w, garage, garage->allSportsCars, Saved::Get().cars);
     w.Int32(garage->lastUnlockedSportsCarID);
     w.Int32(garage->lastRepairedSportsCarID);
 }
 
 void WriteClothingItem(W& w, std::int32_t id, const std::shared_ptr<ClothingItemData>& item) {
     w.ClassRecord(id, SaveClassLayouts::ClothingItemData());
-    EnumValue(w, "CostumeItemTypes", item->type);
+    EnumValue(w, Saved::Get().costumeItemTypes, item->type);
     w.Int32(item->uid);
     w.Text(item->name);
-    Ref(w, item->cost, &WriteCost);
-    EnumValue(w, "ClothingItemStatus", item->status);
+    Ref<const Cost, &WriteCost>(w, item->cost);
+    EnumValue(w, Saved::Get().clothingItemStatus, item->status);
 }
 
 template <class Inventory>
-void WriteClothing(W& w, std::int32_t id, const std::shared_ptr<Inventory>& inventory, const char* className) {
-    w.ClassRecord(id, SaveClassLayouts::ClothingInventory(className));
+void WriteClothing(W& w, std::int32_t id, const std::shared_ptr<Inventory>& inventory, const NrbfClassInfo& layout) {
+    w.ClassRecord(id, layout);
     // The base class's field is written a second time under its qualified name: the same list.
-    ObjectList(w, inventory, inventory->listOfItems, "ClothingItemData", &WriteClothingItem);
-    ObjectList(w, inventory, inventory->listOfItems, "ClothingItemData", &WriteClothingItem);
+    ObjectList<ClothingItemData, &WriteClothingItem>(w, inventory, inventory->listOfItems, Saved::Get().clothingItems);
+    ObjectList<ClothingItemData, &WriteClothingItem>(w, inventory, inventory->listOfItems, Saved::Get().clothingItems);
 }
 
 void WriteTops(W& w, std::int32_t id, const std::shared_ptr<ClothingTopInventory>& inventory) {
-    WriteClothing(w, id, inventory, "ClothingTopInventory");
+    static const NrbfClassInfo& layout = SaveClassLayouts::ClothingInventory("ClothingTopInventory");
+    WriteClothing(w, id, inventory, layout);
 }
 void WriteBottoms(W& w, std::int32_t id, const std::shared_ptr<ClothingBottomInventory>& inventory) {
-    WriteClothing(w, id, inventory, "ClothingBottomInventory");
+    static const NrbfClassInfo& layout = SaveClassLayouts::ClothingInventory("ClothingBottomInventory");
+    WriteClothing(w, id, inventory, layout);
 }
 void WriteAccessories(W& w, std::int32_t id, const std::shared_ptr<ClothingAccessoryInventory>& inventory) {
-    WriteClothing(w, id, inventory, "ClothingAccessoryInventory");
+    static const NrbfClassInfo& layout = SaveClassLayouts::ClothingInventory("ClothingAccessoryInventory");
+    WriteClothing(w, id, inventory, layout);
 }
 void WriteFootwear(W& w, std::int32_t id, const std::shared_ptr<ClothingFootwearInventory>& inventory) {
-    WriteClothing(w, id, inventory, "ClothingFootwearInventory");
+    static const NrbfClassInfo& layout = SaveClassLayouts::ClothingInventory("ClothingFootwearInventory");
+    WriteClothing(w, id, inventory, layout);
 }
 
 void WriteConsumables(W& w, std::int32_t id, const std::shared_ptr<ConsumablesManager>& consumables) {
@@ -165,37 +237,37 @@ void WriteConsumables(W& w, std::int32_t id, const std::shared_ptr<ConsumablesMa
 
 void WriteEventData(W& w, std::int32_t id, const std::shared_ptr<MissionEventData>& data) {
     w.ClassRecord(id, SaveClassLayouts::MissionEventData(data->id.has_value(), data->value.has_value()));
-    EnumValue(w, "MissionEventDataType", data->dataType);
+    EnumValue(w, Saved::Get().missionEventDataType, data->dataType);
     w.OptionalInt(data->id);
     w.OptionalInt(data->value);
 }
 
 void WriteEvent(W& w, std::int32_t id, const std::shared_ptr<MissionEvent>& event) {
     w.ClassRecord(id, SaveClassLayouts::MissionEvent());
-    EnumValue(w, "MissionEventType", event->type);
-    Ref(w, event->data, &WriteEventData);
+    EnumValue(w, Saved::Get().missionEventType, event->type);
+    Ref<MissionEventData, &WriteEventData>(w, event->data);
 }
 
 void WriteMission(W& w, std::int32_t id, const std::shared_ptr<Mission>& mission) {
     w.ClassRecord(id, SaveClassLayouts::Mission());
     w.Int32(mission->uid);
-    Ref(w, mission->trackedEvent, &WriteEvent);
+    Ref<MissionEvent, &WriteEvent>(w, mission->trackedEvent);
     w.Int32(mission->targetCount);
     w.Int32(mission->attemptsLimit);
-    Ref(w, mission->skipCost, &WriteCost);
+    Ref<const Cost, &WriteCost>(w, mission->skipCost);
     w.Text(mission->title);
     w.Text(mission->descripttion);
-    Ref(w, mission->reward, &WriteCost);
+    Ref<const Cost, &WriteCost>(w, mission->reward);
     w.Int32(mission->progressCounter);
     w.Int32(mission->attemptsCounter);
     w.Bool(mission->isCompletedBySkip);
-    EnumValue(w, "MissionStatus", mission->status);
+    EnumValue(w, Saved::Get().missionStatus, mission->status);
 }
 
 void WriteMissions(W& w, std::int32_t id, const std::shared_ptr<MissionsManager>& missions) {
     w.ClassRecord(id, SaveClassLayouts::MissionsManager());
-    ObjectList(w, missions, missions->allMissions, "Mission", &WriteMission);
-    ObjectList(w, missions, missions->activeMissions, "Mission", &WriteMission);
+    ObjectList<Mission, &WriteMission>(w, missions, missions->allMissions, Saved::Get().missions);
+    ObjectList<Mission, &WriteMission>(w, missions, missions->activeMissions, Saved::Get().missions);
     w.Int32(missions->simultaneouslyActiveMissions);
 }
 
@@ -216,21 +288,28 @@ void WriteStats(W& w, std::int32_t id, const std::shared_ptr<StatsManager>& stat
 
 void WriteGameState(W& w, std::int32_t id, const std::shared_ptr<GameState>& state) {
     w.ClassRecord(id, SaveClassLayouts::GameState());
-    Ref(w, state->currencyAccounts, &WriteCurrencyManager);
-    Ref(w, state->sportsCarsInventory, &WriteGarage);
-    Ref(w, state->clothingTopsInventory, &WriteTops);
-    Ref(w, state->clothingBottomsInventory, &WriteBottoms);
-    Ref(w, state->clothingAccessoriesInventory, &WriteAccessories);
-    Ref(w, state->footwearInventory, &WriteFootwear);
-    Ref(w, state->consumablesManager, &WriteConsumables);
-    Ref(w, state->missionsManager, &WriteMissions);
-    Ref(w, state->statsManager, &WriteStats);
+    Ref<CurrencyManager, &WriteCurrencyManager>(w, state->currencyAccounts);
+    Ref<SportsCarInventory, &WriteGarage>(w, state->sportsCarsInventory);
+    Ref<ClothingTopInventory, &WriteTops>(w, state->clothingTopsInventory);
+    Ref<ClothingBottomInventory, &WriteBottoms>(w, state->clothingBottomsInventory);
+    Ref<ClothingAccessoryInventory, &WriteAccessories>(w, state->clothingAccessoriesInventory);
+    Ref<ClothingFootwearInventory, &WriteFootwear>(w, state->footwearInventory);
+    Ref<ConsumablesManager, &WriteConsumables>(w, state->consumablesManager);
+    Ref<MissionsManager, &WriteMissions>(w, state->missionsManager);
+    Ref<StatsManager, &WriteStats>(w, state->statsManager);
     w.Single(state->distanceRemainingForNextSportsCar);
 }
 
 }  // namespace
 
 std::vector<std::uint8_t> GameStateWriter::Write(const std::shared_ptr<GameState>& state) {
+    // A save is about as long as the one before it.
+    static std::size_t lastSize = 0;
     NrbfWriter writer{std::string(SaveTypeNames::kGameLibrary)};
-    return writer.Write({state.get(), Kind::Object}, [state](W& w, std::int32_t id) { WriteGameState(w, id, state); });
+    Work root;
+    root.write = &WriteQueued<GameState, &WriteGameState>;
+    root.object = &state;
+    std::vector<std::uint8_t> bytes = writer.Write({state.get(), Kind::Object}, root, lastSize + lastSize / 8);
+    lastSize = bytes.size();
+    return bytes;
 }

@@ -1,22 +1,28 @@
 #include "data/save/NrbfDocument.h"
 
-int NrbfClassInfo::MemberIndex(const std::string& memberName) const {
-    for (std::size_t i = 0; i < members.size(); ++i) {
-        if (members[i].name == memberName) return static_cast<int>(i);
+#include <cstring>
+
+int NrbfClassInfo::MemberIndex(std::string_view memberName) const {
+    const std::size_t count = members.size();
+    std::size_t i = lastFound_;
+    for (std::size_t step = 0; step < count; ++step) {
+        if (++i >= count) i = 0;
+        const std::string& name = members[i].name;
+        if (name.size() == memberName.size() && std::memcmp(name.data(), memberName.data(), name.size()) == 0) {
+            lastFound_ = i;
+            return static_cast<int>(i);
+        }
     }
     return -1;
 }
 
-const NrbfValue* NrbfObject::Member(const std::string& memberName) const {
+const NrbfValue* NrbfObject::Member(std::string_view memberName) const {
     const int index = classInfo ? classInfo->MemberIndex(memberName) : -1;
     if (index < 0 || static_cast<std::size_t>(index) >= values.size()) return nullptr;
     return &values[static_cast<std::size_t>(index)];
 }
 
-const NrbfDocument::Node* NrbfDocument::FindNode(std::int32_t id) const {
-    const auto it = nodes.find(id);
-    return it == nodes.end() ? nullptr : &it->second;
-}
+const NrbfDocument::Node* NrbfDocument::FindNode(std::int32_t id) const { return nodes.Find(id); }
 
 const NrbfObject* NrbfDocument::FindObject(std::int32_t id) const {
     const Node* node = FindNode(id);

@@ -5,11 +5,14 @@
 // checked that every one of them names an object of this document.
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "data/save/NrbfEnums.h"
+#include "data/save/NrbfNodeIndex.h"
 
 struct NrbfMemberInfo {
     std::string name;
@@ -24,9 +27,16 @@ struct NrbfClassInfo {
     bool isSystemClass = false;
     std::int32_t libraryId = 0;  // 0 for system classes
     std::vector<NrbfMemberInfo> members;
+    // For writing: one small number for every layout of a class name, by which
+    // the writer finds the record it wrote for the class; -1 to find it by name.
+    std::int32_t recordKey = -1;
 
-    // Index of the member with that name, or -1.
-    int MemberIndex(const std::string& memberName) const;
+    // Index of the member with that name, or -1. Readers ask for members in
+    // about their order, so the search starts after the last one found.
+    int MemberIndex(std::string_view memberName) const;
+
+private:
+    mutable std::size_t lastFound_ = 0;
 };
 
 enum class NrbfValueKind : std::uint8_t { Null, Primitive, Reference };
@@ -54,10 +64,10 @@ struct NrbfValue {
 struct NrbfObject {
     std::int32_t id = 0;
     const NrbfClassInfo* classInfo = nullptr;
-    std::vector<NrbfValue> values;  // one per member of classInfo, in member order
+    std::pmr::vector<NrbfValue> values;  // one per member of classInfo, in member order
 
     // The value of the named member, or null when the class has no such member.
-    const NrbfValue* Member(const std::string& memberName) const;
+    const NrbfValue* Member(std::string_view memberName) const;
 };
 
 struct NrbfArrayEntry {
@@ -73,7 +83,7 @@ struct NrbfArray {
     std::string elementTypeName;                                   // class element arrays
     std::int32_t elementLibraryId = 0;                             // class element arrays
     // Non-null elements only, in index order (primitive arrays: every element).
-    std::vector<NrbfArrayEntry> entries;
+    std::pmr::vector<NrbfArrayEntry> entries;
 };
 
 struct NrbfString {
@@ -81,10 +91,16 @@ struct NrbfString {
     std::string text;
 };
 
-enum class NrbfNodeKind : std::uint8_t { Object, Array, String };
-
 class NrbfDocument {
+    // Declared before everything that uses it, so released after it.
+    std::unique_ptr<std::pmr::monotonic_buffer_resource> arena_ =
+        std::make_unique<std::pmr::monotonic_buffer_resource>();
+
 public:
+    // Where the reader keeps member values and array entries: released with
+    // the document, in one piece.
+    std::pmr::memory_resource* Arena() const { return arena_.get(); }
+
     std::int32_t rootId = 0;
     std::int32_t headerId = 0;
 
@@ -98,11 +114,8 @@ public:
     std::vector<NrbfArray> arrays;
     std::vector<NrbfString> strings;
 
-    struct Node {
-        NrbfNodeKind kind;
-        std::size_t index;
-    };
-    std::unordered_map<std::int32_t, Node> nodes;
+    using Node = NrbfNode;
+    NrbfNodeIndex nodes;
 
     const NrbfObject* FindObject(std::int32_t id) const;
     const NrbfArray* FindArray(std::int32_t id) const;

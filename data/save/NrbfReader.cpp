@@ -36,6 +36,11 @@ NrbfReader::NrbfReader(std::span<const std::uint8_t> input)
 
 NrbfDocument NrbfReader::Read(std::span<const std::uint8_t> input) {
     NrbfReader reader(input);
+    // Room for what a stream of this size usually holds (a record takes at
+    // least five bytes, an object with its members about twenty).
+    reader.document.nodes = NrbfNodeIndex(input.size());
+    reader.document.nodes.Reserve(input.size() / 16);
+    reader.document.objects.reserve(input.size() / 24);
     reader.ReadStream();
     return std::move(reader.document);
 }
@@ -118,10 +123,12 @@ void NrbfReader::ReadLibrary() {
     }
 }
 
-std::int32_t NrbfReader::ReadNewId() {
+// The id is taken at once, so that nothing nested inside the record reuses it.
+std::int32_t NrbfReader::ReadNewId(NrbfNodeKind kind) {
     const std::int32_t id = in.Int32();
     if (id == 0) throw NrbfFormatError("object id 0");
-    if (document.nodes.contains(id)) throw NrbfFormatError("object id " + std::to_string(id) + " used twice");
+    if (!document.nodes.Add(id, NrbfDocument::Node{kind, SIZE_MAX}))
+        throw NrbfFormatError("object id " + std::to_string(id) + " used twice");
     return id;
 }
 
@@ -168,7 +175,7 @@ void NrbfReader::ReadAdditionalInfo(NrbfMemberInfo& member) {
 }
 
 NrbfValue NrbfReader::ReadClassWithMembersAndTypes(bool systemClass, int depth) {
-    const std::int32_t id = ReadNewId();
+    const std::int32_t id = ReadNewId(NrbfNodeKind::Object);
     auto classInfo = std::make_unique<NrbfClassInfo>();
     classInfo->isSystemClass = systemClass;
     classInfo->name = in.LengthPrefixedString();
@@ -196,7 +203,7 @@ NrbfValue NrbfReader::ReadClassWithMembersAndTypes(bool systemClass, int depth) 
 }
 
 NrbfValue NrbfReader::ReadClassWithId(int depth) {
-    const std::int32_t id = ReadNewId();
+    const std::int32_t id = ReadNewId(NrbfNodeKind::Object);
     const std::int32_t metadataId = in.Int32();
     const auto it = document.classesByRecordId.find(metadataId);
     if (it == document.classesByRecordId.end()) {
@@ -209,20 +216,16 @@ NrbfValue NrbfReader::ReadClassWithId(int depth) {
 NrbfValue NrbfReader::ReadObjectValues(std::int32_t id, const NrbfClassInfo* classInfo, int depth) {
     // Every member value takes at least one byte.
     in.Require(classInfo->members.size());
-    NrbfObject object;
-    object.id = id;
-    object.classInfo = classInfo;
+    NrbfObject object{.id = id, .classInfo = classInfo, .values = std::pmr::vector<NrbfValue>(document.Arena())};
     Charge(sizeof(NrbfObject) + classInfo->members.size() * sizeof(NrbfValue));
     object.values.reserve(classInfo->members.size());
-    // The id is taken before the members are read, so that nothing nested inside reuses it.
-    document.nodes.emplace(id, NrbfDocument::Node{NrbfNodeKind::Object, SIZE_MAX});
     for (const auto& member : classInfo->members) object.values.push_back(ReadMemberValue(member, depth + 1));
     document.objects.push_back(std::move(object));
     return Register(id, NrbfNodeKind::Object, document.objects.size() - 1);
 }
 
 NrbfValue NrbfReader::Register(std::int32_t id, NrbfNodeKind kind, std::size_t index) {
-    document.nodes.insert_or_assign(id, NrbfDocument::Node{kind, index});
+    *document.nodes.Find(id) = NrbfDocument::Node{kind, index};
     Charge(64);
     return NrbfValue::Reference(id);
 }
@@ -268,16 +271,27 @@ NrbfValue NrbfReader::ReadPrimitive(NrbfPrimitiveType type) {
 }
 
 NrbfValue NrbfReader::ReadObjectString() {
-    const std::int32_t id = ReadNewId();
+    const std::int32_t id = ReadNewId(NrbfNodeKind::String);
     NrbfString text{id, in.LengthPrefixedString()};
     Charge(sizeof(NrbfString) + text.text.size());
     document.strings.push_back(std::move(text));
     return Register(id, NrbfNodeKind::String, document.strings.size() - 1);
 }
 
+// An array whose entries the document keeps.
+NrbfArray NrbfReader::NewArray() {
+    return NrbfArray{.id = 0,
+                     .length = 0,
+                     .elementType = NrbfBinaryType::Object,
+                     .elementPrimitive = NrbfPrimitiveType::Null,
+                     .elementTypeName = {},
+                     .elementLibraryId = 0,
+                     .entries = std::pmr::vector<NrbfArrayEntry>(document.Arena())};
+}
+
 NrbfValue NrbfReader::ReadBinaryArray(int depth) {
-    NrbfArray array;
-    array.id = ReadNewId();
+    NrbfArray array = NewArray();
+    array.id = ReadNewId(NrbfNodeKind::Array);
     const auto kind = static_cast<NrbfArrayKind>(in.Byte());
     const std::int32_t rank = in.Int32();
     if (kind != NrbfArrayKind::Single || rank != 1) throw NrbfFormatError("only single-dimension arrays are supported");
@@ -300,8 +314,8 @@ NrbfValue NrbfReader::ReadBinaryArray(int depth) {
 }
 
 NrbfValue NrbfReader::ReadArraySinglePrimitive() {
-    NrbfArray array;
-    array.id = ReadNewId();
+    NrbfArray array = NewArray();
+    array.id = ReadNewId(NrbfNodeKind::Array);
     array.length = ReadCount(0);
     array.elementType = NrbfBinaryType::Primitive;
     array.elementPrimitive = ReadPrimitiveType();
@@ -312,8 +326,8 @@ NrbfValue NrbfReader::ReadArraySinglePrimitive() {
 }
 
 NrbfValue NrbfReader::ReadArraySingle(NrbfBinaryType elementType, int depth) {
-    NrbfArray array;
-    array.id = ReadNewId();
+    NrbfArray array = NewArray();
+    array.id = ReadNewId(NrbfNodeKind::Array);
     array.length = ReadCount(0);
     array.elementType = elementType;
     ReadArrayElements(array, depth);
@@ -323,7 +337,6 @@ NrbfValue NrbfReader::ReadArraySingle(NrbfBinaryType elementType, int depth) {
 }
 
 void NrbfReader::ReadArrayElements(NrbfArray& array, int depth) {
-    document.nodes.emplace(array.id, NrbfDocument::Node{NrbfNodeKind::Array, SIZE_MAX});
     const auto length = static_cast<std::size_t>(array.length);
     if (array.elementType == NrbfBinaryType::Primitive) {
         const std::size_t size = PrimitiveSize(array.elementPrimitive);

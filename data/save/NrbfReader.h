@@ -37,13 +37,14 @@ private:
     NrbfValue ReadBinaryArray(int depth);
     NrbfValue ReadArraySinglePrimitive();
     NrbfValue ReadArraySingle(NrbfBinaryType elementType, int depth);
+    NrbfArray NewArray();
     void ReadArrayElements(NrbfArray& array, int depth);
     NrbfValue ReadMemberValue(const NrbfMemberInfo& member, int depth);
     NrbfValue ReadPrimitive(NrbfPrimitiveType type);
     NrbfPrimitiveType ReadPrimitiveType();
     void ReadAdditionalInfo(NrbfMemberInfo& member);
 
-    std::int32_t ReadNewId();
+    std::int32_t ReadNewId(NrbfNodeKind kind);
     std::int32_t ReadCount(std::size_t minBytesEach);
     void Charge(std::size_t bytes);
     NrbfValue Register(std::int32_t id, NrbfNodeKind kind, std::size_t index);

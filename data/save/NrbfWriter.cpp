@@ -1,5 +1,7 @@
 #include "data/save/NrbfWriter.h"
 
+#include <algorithm>
+
 #include "data/save/NrbfEnums.h"
 
 namespace {
@@ -10,7 +12,12 @@ void RecordType(NrbfByteWriter& out, NrbfRecordType type) { out.Byte(static_cast
 
 NrbfWriter::NrbfWriter(std::string library) : libraryName(std::move(library)) {}
 
-std::vector<std::uint8_t> NrbfWriter::Write(Identity root, Body rootBody) {
+std::vector<std::uint8_t> NrbfWriter::Write(Identity root, const Work& rootWork, std::size_t expectedSize) {
+    // About one identity per 24 bytes of output, one text per 100.
+    out.Reserve(expectedSize);
+    thingIds.reserve(expectedSize / 24);
+    textIds.reserve(expectedSize / 100);
+    queue.reserve(expectedSize / 24);
     bool isNew = false;
     const std::int32_t rootId = MeetThing(root, isNew);
     RecordType(out, NrbfRecordType::SerializedStreamHeader);
@@ -18,14 +25,22 @@ std::vector<std::uint8_t> NrbfWriter::Write(Identity root, Body rootBody) {
     out.Int32(-1);
     out.Int32(1);
     out.Int32(0);
-    queue.push_back({rootId, std::move(rootBody)});
-    while (!queue.empty()) {
-        Pending next = std::move(queue.front());
-        queue.pop_front();
-        next.body(*this, next.id);
+    queue.push_back({rootId, rootWork});
+    while (next < queue.size()) {
+        const Pending pending = queue[next++];
+        pending.work.write(*this, pending.id, pending.work);
     }
     RecordType(out, NrbfRecordType::MessageEnd);
     return out.TakeBytes();
+}
+
+std::vector<std::uint8_t> NrbfWriter::Write(Identity root, Body rootBody) {
+    Work work;
+    work.write = [](NrbfWriter& writer, std::int32_t id, const Work& self) {
+        (*static_cast<const Body*>(self.object))(writer, id);
+    };
+    work.object = &rootBody;
+    return Write(root, work);
 }
 
 std::int32_t NrbfWriter::MeetThing(Identity identity, bool& isNew) {
@@ -82,18 +97,29 @@ void NrbfWriter::MemberTypeInfo(const NrbfMemberInfo& member) {
     }
 }
 
+std::int32_t& NrbfWriter::RecordFor(const NrbfClassInfo& layout) {
+    if (layout.recordKey < 0) return recordsByName[layout.name];
+    const auto key = static_cast<std::size_t>(layout.recordKey);
+    if (key >= recordsByKey.size()) recordsByKey.resize(key + 1, 0);
+    std::int32_t& id = recordsByKey[key];
+    if (id == 0)
+        if (const auto it = recordsByName.find(layout.name); it != recordsByName.end()) id = it->second;
+    return id;
+}
+
 void NrbfWriter::ClassRecord(std::int32_t id, const NrbfClassInfo& layout) {
-    const auto known = classRecordIds.find(layout.name);
-    if (known != classRecordIds.end()) {
+    std::int32_t& known = RecordFor(layout);
+    if (known != 0) {
         RecordType(out, NrbfRecordType::ClassWithId);
         out.Int32(id);
-        out.Int32(known->second);
+        out.Int32(known);
         return;
     }
     bool needsLibrary = !layout.isSystemClass;
     for (const auto& member : layout.members) needsLibrary |= member.binaryType == NrbfBinaryType::Class;
     if (needsLibrary) LibraryId();
-    classRecordIds.emplace(layout.name, id);
+    known = id;
+    if (layout.recordKey >= 0) recordsByName.emplace(layout.name, id);
     RecordType(out, layout.isSystemClass ? NrbfRecordType::SystemClassWithMembersAndTypes
                                          : NrbfRecordType::ClassWithMembersAndTypes);
     out.Int32(id);
@@ -142,9 +168,9 @@ void NrbfWriter::Int32Array(std::int32_t id, const std::vector<int>& values, std
     out.Int32(id);
     out.Int32(length);
     out.Byte(static_cast<std::uint8_t>(NrbfPrimitiveType::Int32));
-    for (std::int32_t i = 0; i < length; ++i) {
-        out.Int32(static_cast<std::size_t>(i) < values.size() ? values[static_cast<std::size_t>(i)] : 0);
-    }
+    const std::size_t count = std::min(values.size(), static_cast<std::size_t>(std::max(length, 0)));
+    out.Int32s(values.data(), count);
+    out.Zeros((static_cast<std::size_t>(std::max(length, 0)) - count) * 4);
 }
 
 void NrbfWriter::SingleArray(std::int32_t id, const std::vector<float>& values, std::int32_t length) {
@@ -152,9 +178,9 @@ void NrbfWriter::SingleArray(std::int32_t id, const std::vector<float>& values, 
     out.Int32(id);
     out.Int32(length);
     out.Byte(static_cast<std::uint8_t>(NrbfPrimitiveType::Single));
-    for (std::int32_t i = 0; i < length; ++i) {
-        out.Single(static_cast<std::size_t>(i) < values.size() ? values[static_cast<std::size_t>(i)] : 0.0f);
-    }
+    const std::size_t count = std::min(values.size(), static_cast<std::size_t>(std::max(length, 0)));
+    out.Singles(values.data(), count);
+    out.Zeros((static_cast<std::size_t>(std::max(length, 0)) - count) * 4);
 }
 
 void NrbfWriter::Text(const std::string& text) {
@@ -171,11 +197,11 @@ void NrbfWriter::Text(const std::string& text) {
     }
 }
 
-void NrbfWriter::Reference(Identity identity, Body body) {
+void NrbfWriter::Reference(Identity identity, const Work& work) {
     FlushNulls();
     bool isNew = false;
     const std::int32_t id = MeetThing(identity, isNew);
-    if (isNew) queue.push_back({id, std::move(body)});
+    if (isNew) queue.push_back({id, work});
     RecordType(out, NrbfRecordType::MemberReference);
     out.Int32(id);
 }
@@ -189,13 +215,17 @@ void NrbfWriter::Null() {
     }
 }
 
-void NrbfWriter::Enum(const std::string& enumName, std::int32_t value) {
+void NrbfWriter::Enum(const NrbfClassInfo& enumLayout, std::int32_t value) {
     const std::int32_t id = -(nextId++);
+    ClassRecord(id, enumLayout);
+    out.Int32(value);
+}
+
+void NrbfWriter::Enum(const std::string& enumName, std::int32_t value) {
     NrbfClassInfo layout;
     layout.name = enumName;
     layout.members.push_back({"value__", NrbfBinaryType::Primitive, NrbfPrimitiveType::Int32, {}, 0});
-    ClassRecord(id, layout);
-    out.Int32(value);
+    Enum(layout, value);
 }
 
 void NrbfWriter::OptionalInt(std::optional<std::int32_t> value) {

@@ -1,6 +1,7 @@
 #include "data/save/SaveClassLayouts.h"
 
 #include <initializer_list>
+#include <map>
 
 #include "data/save/SaveTypeNames.h"
 
@@ -23,11 +24,26 @@ NrbfMemberInfo ListOf(const std::string& name, const char* className) {
     return System(name, SaveTypeNames::ListOfGameClass(className));
 }
 
+// The record key of a class name: one per name, in the order first asked.
+std::int32_t RecordKey(const std::string& name) {
+    static std::map<std::string, std::int32_t> keys;
+    return keys.try_emplace(name, static_cast<std::int32_t>(keys.size())).first->second;
+}
+
 NrbfClassInfo Layout(const std::string& name, std::initializer_list<NrbfMemberInfo> members) {
     NrbfClassInfo info;
     info.name = name;
     info.members = members;
+    info.recordKey = RecordKey(name);
     return info;
+}
+
+// A layout made once per name.
+template <class Make> const NrbfClassInfo& Named(const std::string& name, Make make) {
+    static std::map<std::string, NrbfClassInfo> made;
+    auto it = made.find(name);
+    if (it == made.end()) it = made.emplace(name, make()).first;
+    return it->second;
 }
 
 NrbfClassInfo SystemLayout(const std::string& name, std::initializer_list<NrbfMemberInfo> members) {
@@ -97,9 +113,11 @@ const NrbfClassInfo& Cost() {
     return layout;
 }
 
-NrbfClassInfo ClothingInventory(const std::string& className) {
-    return Layout(className, {ListOf("listOfItems", "ClothingItemData"),
-                              ListOf("ClothingItemBaseInventory+listOfItems", "ClothingItemData")});
+const NrbfClassInfo& ClothingInventory(const std::string& className) {
+    return Named(className, [&] {
+        return Layout(className, {ListOf("listOfItems", "ClothingItemData"),
+                                  ListOf("ClothingItemBaseInventory+listOfItems", "ClothingItemData")});
+    });
 }
 
 const NrbfClassInfo& ClothingItemData() {
@@ -136,12 +154,21 @@ const NrbfClassInfo& MissionEvent() {
     return layout;
 }
 
-NrbfClassInfo MissionEventData(bool idHasValue, bool valueHasValue) {
-    const std::string plain(SaveTypeNames::kInt32);
-    const std::string optional = SaveTypeNames::NullableInt32();
-    return Layout("MissionEventData",
-                  {Class("dataType", "MissionEventDataType"), System("id", idHasValue ? plain : optional),
-                   System("value", valueHasValue ? plain : optional)});
+const NrbfClassInfo& MissionEventData(bool idHasValue, bool valueHasValue) {
+    auto make = [](bool id, bool value) {
+        const std::string plain(SaveTypeNames::kInt32);
+        const std::string optional = SaveTypeNames::NullableInt32();
+        return Layout("MissionEventData",
+                      {Class("dataType", "MissionEventDataType"), System("id", id ? plain : optional),
+                       System("value", value ? plain : optional)});
+    };
+    static const NrbfClassInfo layouts[2][2] = {{make(false, false), make(false, true)},
+                                                {make(true, false), make(true, true)}};
+    return layouts[idHasValue][valueHasValue];
+}
+
+const NrbfClassInfo& Enum(const std::string& enumName) {
+    return Named(enumName, [&] { return Layout(enumName, {Int("value__")}); });
 }
 
 const NrbfClassInfo& StatsManager() {
@@ -153,9 +180,11 @@ const NrbfClassInfo& StatsManager() {
     return layout;
 }
 
-NrbfClassInfo ListOfGameClass(const std::string& elementClassName) {
-    return ListLayout(SaveTypeNames::ListOfGameClass(elementClassName),
-                      {"_items", NrbfBinaryType::Class, NrbfPrimitiveType::Null, elementClassName + "[]", 0});
+const NrbfClassInfo& ListOfGameClass(const std::string& elementClassName) {
+    return Named(elementClassName, [&] {
+        return ListLayout(SaveTypeNames::ListOfGameClass(elementClassName),
+                          {"_items", NrbfBinaryType::Class, NrbfPrimitiveType::Null, elementClassName + "[]", 0});
+    });
 }
 
 const NrbfClassInfo& ListOfInt32() {

@@ -12,43 +12,47 @@ constexpr std::size_t kMemoryAllowance = 64 * 1024;
 constexpr std::uint64_t kTicksMask = (1ULL << 62) - 1;
 constexpr std::int64_t kMaxDateTicks = 3155378975999999999LL;  // 9999-12-31 23:59:59.9999999
 
-std::string Where(const NrbfObject& object, const std::string& memberName) {
-    return object.classInfo->name + "." + memberName;
+std::string Where(const NrbfObject& object, std::string_view memberName) {
+    return object.classInfo->name + "." + std::string(memberName);
 }
 
 }  // namespace
 
 SaveGraphBinder::SaveGraphBinder(const NrbfDocument& doc, std::size_t fileSize)
-    : document(doc), budget(kMemoryFactor * fileSize + kMemoryAllowance) {}
+    : document(doc), budget(kMemoryFactor * fileSize + kMemoryAllowance) {
+    made.resize(doc.objects.size());
+}
 
 void SaveGraphBinder::Charge(std::size_t bytes) {
     used += bytes;
     if (used > budget) throw NrbfFormatError("game state too large for the file's size");
 }
 
-const NrbfObject& SaveGraphBinder::ObjectOf(const NrbfValue& value, const std::string& className) const {
-    if (value.kind != NrbfValueKind::Reference) throw NrbfFormatError("expected a " + className + " object");
+const NrbfObject& SaveGraphBinder::ObjectOf(const NrbfValue& value, std::string_view className) const {
+    if (value.kind != NrbfValueKind::Reference)
+        throw NrbfFormatError("expected a " + std::string(className) + " object");
     const NrbfObject* object = document.FindObject(value.ReferenceId());
-    if (!object) throw NrbfFormatError("expected a " + className + " object, found another kind of record");
+    if (!object)
+        throw NrbfFormatError("expected a " + std::string(className) + " object, found another kind of record");
     if (object->classInfo->name != className) {
-        throw NrbfFormatError("expected a " + className + " object, found " + object->classInfo->name);
+        throw NrbfFormatError("expected a " + std::string(className) + " object, found " + object->classInfo->name);
     }
     return *object;
 }
 
-const NrbfValue& SaveGraphBinder::Member(const NrbfObject& object, const std::string& memberName) const {
+const NrbfValue& SaveGraphBinder::Member(const NrbfObject& object, std::string_view memberName) const {
     const NrbfValue* value = object.Member(memberName);
     if (!value) throw NrbfFormatError("member " + Where(object, memberName) + " missing");
     return *value;
 }
 
-const NrbfValue& SaveGraphBinder::MemberEither(const NrbfObject& object, const std::string& name,
-                                               const std::string& other) const {
+const NrbfValue& SaveGraphBinder::MemberEither(const NrbfObject& object, std::string_view name,
+                                               std::string_view other) const {
     const NrbfValue* value = object.Member(name);
     return value ? *value : Member(object, other);
 }
 
-const NrbfValue& SaveGraphBinder::Primitive(const NrbfObject& object, const std::string& memberName,
+const NrbfValue& SaveGraphBinder::Primitive(const NrbfObject& object, std::string_view memberName,
                                             NrbfPrimitiveType type) const {
     const NrbfValue& value = Member(object, memberName);
     if (value.kind != NrbfValueKind::Primitive || value.primitiveType != type) {
@@ -57,24 +61,24 @@ const NrbfValue& SaveGraphBinder::Primitive(const NrbfObject& object, const std:
     return value;
 }
 
-std::int32_t SaveGraphBinder::Int(const NrbfObject& object, const std::string& memberName) const {
+std::int32_t SaveGraphBinder::Int(const NrbfObject& object, std::string_view memberName) const {
     return static_cast<std::int32_t>(Primitive(object, memberName, NrbfPrimitiveType::Int32).bits);
 }
 
-float SaveGraphBinder::Float(const NrbfObject& object, const std::string& memberName) const {
+float SaveGraphBinder::Float(const NrbfObject& object, std::string_view memberName) const {
     return std::bit_cast<float>(
         static_cast<std::uint32_t>(Primitive(object, memberName, NrbfPrimitiveType::Single).bits));
 }
 
-bool SaveGraphBinder::Bool(const NrbfObject& object, const std::string& memberName) const {
+bool SaveGraphBinder::Bool(const NrbfObject& object, std::string_view memberName) const {
     return Primitive(object, memberName, NrbfPrimitiveType::Boolean).bits != 0;
 }
 
-std::int64_t SaveGraphBinder::TimeSpanTicks(const NrbfObject& object, const std::string& memberName) const {
+std::int64_t SaveGraphBinder::TimeSpanTicks(const NrbfObject& object, std::string_view memberName) const {
     return static_cast<std::int64_t>(Primitive(object, memberName, NrbfPrimitiveType::TimeSpan).bits);
 }
 
-std::uint64_t SaveGraphBinder::DateBits(const NrbfObject& object, const std::string& memberName) const {
+std::uint64_t SaveGraphBinder::DateBits(const NrbfObject& object, std::string_view memberName) const {
     const std::uint64_t raw = Primitive(object, memberName, NrbfPrimitiveType::DateTime).bits;
     if (static_cast<std::int64_t>(raw & kTicksMask) > kMaxDateTicks) {
         throw NrbfFormatError("member " + Where(object, memberName) + " is not a valid date");
@@ -82,7 +86,7 @@ std::uint64_t SaveGraphBinder::DateBits(const NrbfObject& object, const std::str
     return raw;
 }
 
-std::string SaveGraphBinder::Text(const NrbfObject& object, const std::string& memberName) {
+std::string SaveGraphBinder::Text(const NrbfObject& object, std::string_view memberName) {
     const NrbfValue& value = Member(object, memberName);
     if (value.IsNull()) return {};
     const NrbfString* text =
@@ -92,8 +96,7 @@ std::string SaveGraphBinder::Text(const NrbfObject& object, const std::string& m
     return text->text;
 }
 
-std::optional<std::int32_t> SaveGraphBinder::OptionalInt(const NrbfObject& object,
-                                                         const std::string& memberName) const {
+std::optional<std::int32_t> SaveGraphBinder::OptionalInt(const NrbfObject& object, std::string_view memberName) const {
     const NrbfValue& value = Member(object, memberName);
     if (value.IsNull()) return std::nullopt;
     if (value.kind == NrbfValueKind::Primitive && value.primitiveType == NrbfPrimitiveType::Int32) {
@@ -107,33 +110,34 @@ std::optional<std::int32_t> SaveGraphBinder::OptionalInt(const NrbfObject& objec
     throw NrbfFormatError("member " + Where(object, memberName) + " is not an optional integer");
 }
 
-std::int32_t SaveGraphBinder::Enum(const NrbfObject& object, const std::string& memberName, const std::string& enumName,
+std::int32_t SaveGraphBinder::Enum(const NrbfObject& object, std::string_view memberName, std::string_view enumName,
                                    std::int32_t count) const {
     const NrbfObject& value = ObjectOf(Member(object, memberName), enumName);
     const std::int32_t number = Int(value, "value__");
     if (number < 0 || number >= count) {
         throw NrbfFormatError("member " + Where(object, memberName) + " holds " + std::to_string(number) +
-                              ", not a value of " + enumName);
+                              ", not a value of " + std::string(enumName));
     }
     return number;
 }
 
-SaveGraphBinder::ListView SaveGraphBinder::List(const NrbfValue& value, const std::string& elementTypeName) const {
-    if (value.kind != NrbfValueKind::Reference) throw NrbfFormatError("expected a list of " + elementTypeName);
+SaveGraphBinder::ListView SaveGraphBinder::List(const NrbfValue& value, std::string_view elementTypeName) const {
+    if (value.kind != NrbfValueKind::Reference)
+        throw NrbfFormatError("expected a list of " + std::string(elementTypeName));
     const NrbfObject* list = document.FindObject(value.ReferenceId());
     if (!list || SaveTypeNames::ListElementType(list->classInfo->name) != elementTypeName) {
-        throw NrbfFormatError("expected a list of " + elementTypeName);
+        throw NrbfFormatError("expected a list of " + std::string(elementTypeName));
     }
     ListView view;
     const NrbfValue& items = Member(*list, "_items");
     view.size = Int(*list, "_size");
     view.version = Int(*list, "_version");
     if (items.kind != NrbfValueKind::Reference || !(view.items = document.FindArray(items.ReferenceId()))) {
-        throw NrbfFormatError("list of " + elementTypeName + " without its array");
+        throw NrbfFormatError("list of " + std::string(elementTypeName) + " without its array");
     }
     view.capacity = view.items->length;
     if (view.size < 0 || view.size > view.capacity) {
-        throw NrbfFormatError("list of " + elementTypeName + " holds more entries than its array");
+        throw NrbfFormatError("list of " + std::string(elementTypeName) + " holds more entries than its array");
     }
     return view;
 }

@@ -1,17 +1,16 @@
 #pragma once
 // Reading side of the save file's typed values: looks up members by name in a
 // read NrbfDocument and checks each value's kind before the game sees it.
-// Game objects made from the document are kept by object id, so an object
+// Game objects made from the document are kept by object, so an object
 // met twice is made once. The memory it hands out is charged to a budget
 // bound to the size of the file. Throws NrbfFormatError.
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 #include "data/save/NrbfDocument.h"
@@ -23,23 +22,23 @@ public:
     const NrbfDocument& Document() const { return document; }
 
     // The object a value refers to, which must be of the named class.
-    const NrbfObject& ObjectOf(const NrbfValue& value, const std::string& className) const;
-    const NrbfValue& Member(const NrbfObject& object, const std::string& memberName) const;
+    const NrbfObject& ObjectOf(const NrbfValue& value, std::string_view className) const;
+    const NrbfValue& Member(const NrbfObject& object, std::string_view memberName) const;
     // The member under its own name or, failing that, under a second name.
-    const NrbfValue& MemberEither(const NrbfObject& object, const std::string& name, const std::string& other) const;
+    const NrbfValue& MemberEither(const NrbfObject& object, std::string_view name, std::string_view other) const;
 
-    std::int32_t Int(const NrbfObject& object, const std::string& memberName) const;
-    float Float(const NrbfObject& object, const std::string& memberName) const;
-    bool Bool(const NrbfObject& object, const std::string& memberName) const;
-    std::int64_t TimeSpanTicks(const NrbfObject& object, const std::string& memberName) const;
+    std::int32_t Int(const NrbfObject& object, std::string_view memberName) const;
+    float Float(const NrbfObject& object, std::string_view memberName) const;
+    bool Bool(const NrbfObject& object, std::string_view memberName) const;
+    std::int64_t TimeSpanTicks(const NrbfObject& object, std::string_view memberName) const;
     // The 64 bits of a date as saved (ticks and kind, every kind accepted);
     // the ticks are checked to lie within the calendar.
-    std::uint64_t DateBits(const NrbfObject& object, const std::string& memberName) const;
+    std::uint64_t DateBits(const NrbfObject& object, std::string_view memberName) const;
     // A null text reads as empty.
-    std::string Text(const NrbfObject& object, const std::string& memberName);
-    std::optional<std::int32_t> OptionalInt(const NrbfObject& object, const std::string& memberName) const;
+    std::string Text(const NrbfObject& object, std::string_view memberName);
+    std::optional<std::int32_t> OptionalInt(const NrbfObject& object, std::string_view memberName) const;
     // An enumeration value of the named type, in [0, count).
-    std::int32_t Enum(const NrbfObject& object, const std::string& memberName, const std::string& enumName,
+    std::int32_t Enum(const NrbfObject& object, std::string_view memberName, std::string_view enumName,
                       std::int32_t count) const;
 
     // A generic list member: its array, entry count and change counter.
@@ -49,7 +48,7 @@ public:
         std::int32_t capacity = 0;
         std::int32_t version = 0;
     };
-    ListView List(const NrbfValue& value, const std::string& elementTypeName) const;
+    ListView List(const NrbfValue& value, std::string_view elementTypeName) const;
     // The first `size` values of a list's array; null entries are refused.
     std::vector<const NrbfValue*> ObjectEntries(const ListView& list);
     std::vector<std::int32_t> Int32Entries(const ListView& list);
@@ -57,24 +56,24 @@ public:
 
     // The game object made for a value of the named class: null for a null
     // value, the one already made for that id, or a new one from `make`.
-    template <class T> std::shared_ptr<T> Made(const NrbfValue& value, const std::string& className,
-                                               const std::function<std::shared_ptr<T>(const NrbfObject&)>& make) {
+    template <class T, class Make>
+    std::shared_ptr<T> Made(const NrbfValue& value, std::string_view className, Make&& make) {
         if (value.IsNull()) return nullptr;
         const NrbfObject& object = ObjectOf(value, className);
-        const auto it = made.find(object.id);
-        if (it != made.end()) return std::static_pointer_cast<T>(it->second);
+        std::shared_ptr<void>& slot = made[static_cast<std::size_t>(&object - document.objects.data())];
+        if (slot) return std::static_pointer_cast<T>(slot);
         Charge(sizeof(T) + 64);
         auto result = make(object);
-        made.emplace(object.id, std::const_pointer_cast<std::remove_const_t<T>>(result));
+        slot = std::const_pointer_cast<std::remove_const_t<T>>(result);
         return result;
     }
     void Charge(std::size_t bytes);
 
 private:
-    const NrbfValue& Primitive(const NrbfObject& object, const std::string& memberName, NrbfPrimitiveType type) const;
+    const NrbfValue& Primitive(const NrbfObject& object, std::string_view memberName, NrbfPrimitiveType type) const;
 
     const NrbfDocument& document;
-    std::unordered_map<std::int32_t, std::shared_ptr<void>> made;
+    std::vector<std::shared_ptr<void>> made;  // by the object's place in the document
     std::size_t budget;
     std::size_t used = 0;
 };
