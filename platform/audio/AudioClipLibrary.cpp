@@ -15,6 +15,10 @@ std::map<std::string, std::shared_ptr<const AudioClip>>& Clips() {
     static std::map<std::string, std::shared_ptr<const AudioClip>> clips;
     return clips;
 }
+std::map<std::string, std::function<AudioClip()>>& Makers() {
+    static std::map<std::string, std::function<AudioClip()>> makers;
+    return makers;
+}
 std::set<std::string>& Reported() {
     static std::set<std::string> reported;
     return reported;
@@ -25,6 +29,12 @@ std::shared_ptr<const AudioClip> AudioClipLibrary::Find(const std::string& name)
     if (name.empty()) return nullptr;
     auto it = Clips().find(name);
     if (it != Clips().end()) return it->second;
+    if (auto maker = Makers().find(name); maker != Makers().end()) {
+        auto made = std::make_shared<const AudioClip>(maker->second());
+        Makers().erase(maker);
+        Clips()[name] = made;
+        return made;
+    }
     std::filesystem::path file = std::filesystem::path(TextResources::Root()) / "audio" / (name + ".wav");
     std::optional<AudioClip> clip;
     std::error_code ec;
@@ -40,11 +50,18 @@ std::shared_ptr<const AudioClip> AudioClipLibrary::Find(const std::string& name)
 }
 
 void AudioClipLibrary::Register(const AudioClip& clip) {
+    Makers().erase(clip.name());
     Clips()[clip.name()] = std::make_shared<const AudioClip>(clip);
+}
+
+void AudioClipLibrary::Register(const std::string& name, std::function<AudioClip()> make) {
+    Clips().erase(name);
+    Makers()[name] = std::move(make);
 }
 
 void AudioClipLibrary::Clear() {
     Clips().clear();
+    Makers().clear();
     Reported().clear();
 }
 

@@ -150,6 +150,38 @@ TEST_F(AudioSourceTest, ClipsResolveFromWavFilesThenBuiltIns) {
     std::filesystem::remove_all(dir);
 }
 
+TEST_F(AudioSourceTest, AClipRegisteredAsAMakerIsMadeOnceOnFirstUse) {
+    int made = 0;
+    AudioClipLibrary::Register("Later", [&] {
+        ++made;
+        return AudioClip("Later", 1000, std::vector<float>(250, 0.1f));
+    });
+    EXPECT_EQ(made, 0) << "registering makes nothing";
+    auto first = AudioClipLibrary::Find("Later");
+    ASSERT_TRUE(first);
+    EXPECT_DOUBLE_EQ(first->length(), 0.25);
+    EXPECT_EQ(AudioClipLibrary::Find("Later"), first);
+    EXPECT_EQ(made, 1);
+    AudioClipLibrary::Register("Later", [&] {
+        ++made;
+        return AudioClip("Later", 1000, std::vector<float>(500, 0.1f));
+    });
+    EXPECT_DOUBLE_EQ(AudioClipLibrary::Find("Later")->length(), 0.5) << "a new maker replaces the clip made";
+    AudioClipLibrary::Register("Never", [&] {
+        ++made;
+        return AudioClip("Never", 1000, {});
+    });
+    AudioClipLibrary::Register(AudioClip("Never", 1000, std::vector<float>(100, 0.1f)));
+    EXPECT_DOUBLE_EQ(AudioClipLibrary::Find("Never")->length(), 0.1) << "a clip replaces a maker";
+    AudioClipLibrary::Register("Gone", [&] {
+        ++made;
+        return AudioClip("Gone", 1000, {});
+    });
+    AudioClipLibrary::Clear();
+    EXPECT_FALSE(AudioClipLibrary::Find("Gone"));
+    EXPECT_EQ(made, 2);
+}
+
 TEST(AudioWavTest, ChannelsAreMixedDownToMono) {
     auto path = std::filesystem::temp_directory_path() / "hh-stereo.wav";
     SF_INFO info{};
