@@ -82,7 +82,7 @@ TEST_F(RatingPrompt, ShownBeforeWithoutACounterIsDue) {
 
 struct Answer {
     const char* name;
-    void (RatingController::*button)();
+    void (*press)(RatingController&);
 };
 
 class Answered : public RatingPrompt, public ::testing::WithParamInterface<Answer> {};
@@ -90,15 +90,15 @@ class Answered : public RatingPrompt, public ::testing::WithParamInterface<Answe
 TEST_P(Answered, NeverAsksAgain) {
     ASSERT_TRUE(rating->GetSessionsSinceRatingsPopup());
     prompt->SetActive(true);
-    (rating->*GetParam().button)();
+    GetParam().press(*rating);
     EXPECT_EQ(PlayerProfile::GetHasUserRated(), 1);
     EXPECT_EQ(Checks(8), std::vector<bool>(8, false));
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, Answered,
-                         ::testing::Values(Answer{"Rate", &RatingController::RateTheGame},
-                                           Answer{"DontRate", &RatingController::DontRateTheGame},
-                                           Answer{"NeverRate", &RatingController::NeverRateTheGame}),
+                         ::testing::Values(Answer{"Rate", [](RatingController& r) { r.RateTheGame(); }},
+                                           Answer{"DontRate", [](RatingController& r) { r.DontRateTheGame(); }},
+                                           Answer{"NeverRate", [](RatingController& r) { r.NeverRateTheGame(); }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RatingPrompt, TheBackKeyDeclinesForGood) {
