@@ -10,6 +10,7 @@
 #include "platform/DebugLog.h"
 #include "platform/SceneObject.h"
 #include "platform/scene/Instantiate.h"
+#include "platform/ui/UiSystem.h"
 
 namespace {
 constexpr const char* kUpgradePopup = "UpgradePopupTutorial";
@@ -37,6 +38,11 @@ void TutorialManager::ShowUnlockCollection(engine::SceneObject* tile, const Spor
         tutorialStage == TutorialStage::UpgradeCollection ? "UpgradeCollection" : "CollectionUnlock";
     engine::SceneObject* holder = TutorialChild(holderPath);
     if (!holder || !tile) return;
+    // The tile's place and size as the screen shows them. The garage's grid
+    // places a tile only in a layout pass, and by the width the list gave it
+    // in the pass before, so the place settles in the second pass.
+    engine::UiSystem::UpdateLayout();
+    engine::UiSystem::UpdateLayout();
     engine::SceneObject* copy = engine::Instantiate(tile, &holder->transform());
     if (!copy) return;
     copy->transform().SetPosition(tile->transform().position());

@@ -2,7 +2,9 @@
 // Base of the components that place the active rect-transform children of
 // their object. The layout pass (UiSystem::UpdateLayout, run before a
 // frame's pointer events, when it has any, and before drawing) calls
-// SetLayout deepest first; code may call it to see the result at once.
+// SetLayout deepest first; code may call it to see the result at once. A
+// group whose own size its parent's group sets places its children by that
+// size only in the next pass.
 // Placed children get top-left anchors and their anchored positions from
 // the layout.
 #include <vector>

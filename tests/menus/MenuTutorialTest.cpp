@@ -6,6 +6,8 @@
 
 #include "GarageFixture.h"
 #include "data/Localization.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
 #include "support/AnalyticsCapture.h"
 
 namespace {
@@ -72,6 +74,16 @@ TEST_F(MenuTutorial, TheFirstUnlockRunsFromTheMainMenusPromptThroughTheTutorials
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->carData.get(), &Car(0));
     EXPECT_EQ(copy->transform().position(), TileOf(0)->transform().position());  // over the garage's tile
+    // ... as the screen lays them out: the copy covers the tile, not where the tile stood before the grid placed it.
+    engine::UiSystem::UpdateLayout();
+    const engine::Rect tileOnScreen =
+        engine::UiSystem::ScreenRect(dynamic_cast<engine::RectTransform&>(TileOf(0)->transform()));
+    const engine::Rect copyOnScreen =
+        engine::UiSystem::ScreenRect(dynamic_cast<engine::RectTransform&>(copy->transform()));
+    EXPECT_NEAR(copyOnScreen.x, tileOnScreen.x, 0.5f);
+    EXPECT_NEAR(copyOnScreen.y, tileOnScreen.y, 0.5f);
+    EXPECT_NEAR(copyOnScreen.width, tileOnScreen.width, 0.5f);
+    EXPECT_NEAR(copyOnScreen.height, tileOnScreen.height, 0.5f);
     // The garage's own tiles lie under the tutorial's cover.
     std::string why;
     EXPECT_FALSE(engine::CanPress(*TileOf(1)->GetComponent<engine::Button>(), &why));
