@@ -5,6 +5,7 @@
 #include "platform/Mathf.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "run/CopChase.h"
 #include "run/GameplayManager.h"
@@ -41,6 +42,8 @@ void FollowingCop::SetDistance(float copBarValue) {
     float target = copBarValue;
     engine::Transform* ridden =
         GameplayManager::vehicleManager ? GameplayManager::vehicleManager->GetMountedVehicle() : nullptr;
+    const bool backBehindAVehicle = ridden && followsFallenPlayer;
+    followsFallenPlayer = !ridden && (run->dead || run->almostDead);
     if (ridden) {
         if (const engine::Transform* start = ridden->Find("StartPoint")) {
             currentValueToSet = start->position().z;
@@ -64,7 +67,13 @@ void FollowingCop::SetDistance(float copBarValue) {
     wantedX = std::clamp(run->GetPlayerPosition().x, -kMaxAbsX, kMaxAbsX);
     currentX = Lerp(currentX, wantedX, kSideEasing * dt);
     transform().SetPosition({currentX, 0, currentValueToSet - currentDistanceOffset});
+    // The player's new vehicle stands where the car was waiting behind him.
+    if (backBehindAVehicle) Placed();
     currentCopBarValue = Lerp(currentCopBarValue, target, dt);
+}
+
+void FollowingCop::Placed() {
+    for (engine::Collider* collider : sceneObject().GetComponentsInChildren<engine::Collider>()) collider->Placed();
 }
 
 void FollowingCop::OnCollisionEnter(const engine::Collision& contact) { PoliceContacts::KnockOverObstacle(contact); }

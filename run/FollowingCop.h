@@ -3,7 +3,9 @@
 // and kept for the whole run. The run manager places it once per late frame
 // (SetDistance with the police bar): behind the ridden vehicle's rear, closer
 // the fuller the bar, following the player's x within the middle two lanes.
-// It knocks over the obstacles it touches. Main loop only.
+// It knocks over the obstacles it touches. After a fatal event it drives up
+// behind the fallen player; when he rides again (a continue) it is put back
+// behind his new vehicle, not driven back through it. Main loop only.
 #include "platform/Component.h"
 #include "platform/FieldVisitor.h"
 
@@ -39,6 +41,7 @@ public:
     float currentX = 0;
     float currentCopBarValue = 0;
     float lastVehicleStartPoint = 10;
+    bool followsFallenPlayer = false;  // placed behind the player on the road, not behind a vehicle
 
     void VisitFields(engine::FieldVisitor& v) override;
 
@@ -47,6 +50,8 @@ public:
 
 protected:
     void OnCreate() override { SetInitialX(); }
+    // Marks the car's colliders as put where they stand (Collider::Placed).
+    void Placed();
     void OnCollisionEnter(const engine::Collision& contact) override;
     void OnCollisionStay(const engine::Collision& contact) override;
 };

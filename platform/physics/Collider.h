@@ -28,6 +28,13 @@ public:
     // The shape in world space, from the current transform.
     virtual OrientedBox WorldBox() const = 0;
 
+    // Code put the collider's object where it stands rather than moved it
+    // there: the world's next step tests it where it stands, without sweeping
+    // it along the way from where the last step saw it (as after a jump
+    // beyond the teleport distance). Contacts it already has stay while it
+    // still touches.
+    void Placed() { hasLastCentre_ = false; }
+
     void VisitFields(FieldVisitor& v) override;
 
 protected:

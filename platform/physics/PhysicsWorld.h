@@ -10,7 +10,8 @@
 // moved since the previous step, so a fast collider does not pass through a
 // thin one unreported; a touching pair stays while they still touch where
 // they stand. A collider that jumped farther than the teleport distance
-// between two steps was placed, not moved, and is tested where it stands.
+// between two steps was placed, not moved, and is tested where it stands;
+// so is one whose code says it put it there (Collider::Placed).
 //
 // A pair of colliders reports when their layers collide (see the layer
 // matrix; all pairs by default) and at least one of them belongs to a rigid

@@ -167,6 +167,31 @@ TEST_F(PhysicsTest, PlacingFartherThanTheTeleportDistanceSweepsNothing) {
     EXPECT_EQ(CountAll("Car"), 0);
 }
 
+// A box put 20 ahead, past a wall, between two steps: moved, its sweep meets
+// the wall; placed (Collider::Placed), it is tested only where it stands.
+struct PlaceCase {
+    const char* name;
+    bool placed;
+    int contacts;
+    friend void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class PhysicsPlaceTest : public PhysicsTest, public ::testing::WithParamInterface<PlaceCase> {};
+
+TEST_P(PhysicsPlaceTest, ABoxPutPastAWallMeetsItOnlyWhenMoved) {
+    SceneObject* car = Box("Car", {0, 0, 0});
+    Box("Wall", {0, 0, 10}, {10, 2, 0.2f}, Body::None);
+    Frames(1);
+    car->transform().SetPosition({0, 0, 20});
+    if (GetParam().placed) car->GetComponent<Collider>()->Placed();
+    Frames(2);
+    EXPECT_EQ(CountAll("Car"), GetParam().contacts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, PhysicsPlaceTest,
+                         ::testing::Values(PlaceCase{"Moved", false, 1}, PlaceCase{"Placed", true, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // On entry, runs `react` once.
 class Reactor : public Component {
 public:

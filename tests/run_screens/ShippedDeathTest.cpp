@@ -80,6 +80,44 @@ TEST_F(ShippedDeath, PremiumContinueRevivesOnAFreshVehicleThenADeclineEndsTheRun
     EXPECT_EQ(Balance(CurrencyType::Standard), cashBefore + 64);
 }
 
+// A continue after a real fall: the character slid on along the road and the
+// trailing police car drove up behind him; the fresh vehicle under him must
+// not be rammed by that car as it drops back behind it.
+struct FallCase {
+    const char* name;
+    bool advert;
+    friend void PrintTo(const FallCase& c, std::ostream* os) { *os << c.name; }
+};
+class ShippedFallAndContinue : public ShippedDeath, public ::testing::WithParamInterface<FallCase> {};
+
+TEST_P(ShippedFallAndContinue, KeepsThePlayerRidingTheFreshVehicle) {
+    engine::AdMediationService::SetVideoAvailable(GetParam().advert);
+    Play();
+    PlayerProfile::SetHasSeenFirstAd(1);
+    SetBalance(CurrencyType::Premium, 5);
+    Script("hold 270 700\nframes 5\nrelease");
+    for (int frame = 0; frame < 900 && !ActiveAt("Canvas/ContinuePopup"); ++frame) Frames(1);
+    ASSERT_TRUE(ActiveAt("Canvas/ContinuePopup"));
+    ASSERT_EQ(run->GetDeathReason(), "missed-jump");
+    if (GetParam().advert) {
+        Script("press Canvas/ContinuePopup/ContinueGroup/ContinueWithAds");
+        engine::AdMediationService::WaitForPendingReport();
+        GameSeconds(1.1);
+    } else {
+        Script("press Canvas/ContinuePopup/ContinueGroup/ContinueWithPremiumButton");
+    }
+    ASSERT_EQ(run->numContinueDone, 1);
+    engine::Engine::Get().RunSeconds(2.5f, kFrame);  // the countdown, the time scale back near 1
+    EXPECT_FALSE(run->almostDead);
+    EXPECT_EQ(run->GetDeathReason(), "missed-jump");
+    EXPECT_NE(GameplayManager::vehicleManager->GetMountedVehicle(), nullptr);
+    EXPECT_EQ(GameplayManager::character->playerState, PlayerState::Mounted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Continues, ShippedFallAndContinue,
+                         ::testing::Values(FallCase{"Premium", false}, FallCase{"Advert", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ShippedDeath, TheFirstAdvertContinueGoesThroughTheShippedConsentPopup) {
     Play();
     Fall();
