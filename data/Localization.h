@@ -24,14 +24,21 @@ public:
     // arguments[i]. Placeholders without an argument stay as they are.
     static std::string GetText(const std::string& key, const std::vector<std::string>& arguments);
 
-    // Fill the fixed texts of the mystery-box screen and of the advertising-
-    // consent popup, found by path below the given object. A row whose object
-    // or text widget is missing is logged and skipped.
+    // One row of a screen's text table: the text widget of the object at
+    // `path` below the table's root gets the text of `key`.
+    struct TextRow {
+        const char* path;
+        const char* key;
+    };
+
     // A screen's text table row: the text widget of the object at `path` below
     // `root` gets the key's text. A missing object or widget is logged and the
     // row skipped (false), so one absent popup leaves the other rows filled.
     static bool SetTextAt(engine::Transform& root, const std::string& path, const std::string& key);
 
+    // Fill the fixed texts of the mystery-box screen and of the advertising-
+    // consent popup, found by path below the given object. A row whose object
+    // or text widget is missing is logged and skipped.
     static void SetMysteryBoxLocalizationValues(engine::SceneObject& canvas);
     static void SetAppodealLocalizationValues(engine::SceneObject& canvas);
 

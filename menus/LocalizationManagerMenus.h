@@ -8,6 +8,7 @@
 // texts that screens set themselves win. Main loop only.
 #include <vector>
 
+#include "data/Localization.h"
 #include "platform/Component.h"
 #include "platform/FieldVisitor.h"
 
@@ -28,10 +29,7 @@ public:
     bool adFinishOverlayEnable = false;
     bool TutorialEnable = false;
 
-    struct Row {
-        const char* path;
-        const char* key;
-    };
+    using Row = Localization::TextRow;
     struct Section {
         const char* name;
         bool LocalizationManagerMenus::*enabled;

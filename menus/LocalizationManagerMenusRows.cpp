@@ -2,6 +2,8 @@
 // canvas, string-table key) rows, in their fixed order.
 #include "menus/LocalizationManagerMenus.h"
 
+#include "menus/ShopMenuScript.h"
+
 const std::vector<LocalizationManagerMenus::Section>& LocalizationManagerMenus::Sections() {
     static const std::vector<Section> sections = {
         {"main menu",
@@ -83,34 +85,7 @@ const std::vector<LocalizationManagerMenus::Section>& LocalizationManagerMenus::
               "Gear_Cant_Buy_MysteryBox_Title"},
              {"CostumeScreen/CannotAffordPopup/PopupBg/MysteryBoxGroup/Description", "Gear_Cant_Buy_MysteryBox_Text"},
          }},
-        {"shop",
-         &LocalizationManagerMenus::shopMenuEnable,
-         {
-             {"ShopScreen/BannerImage/Text", "ShopMenu_HeadingText"},
-             {"ShopScreen/ShopBg/BoostsButton/text", "ShopMenu_TabTextBoost"},
-             {"ShopScreen/ShopBg/BoostsButton/BoostsButtonActive/text", "ShopMenu_TabTextBoost"},
-             {"ShopScreen/ShopBg/BundlesButton/text", "ShopBundle_HeadingText"},
-             {"ShopScreen/ShopBg/BundlesButton/BundlesButtonActive/text", "ShopBundle_HeadingText"},
-             {"ShopScreen/ShopBg/HeadStartGroup/HeadStartHeading", "ShopBoosts_HeadstartText"},
-             {"ShopScreen/ShopBg/HeadStartGroup/Description", "ShopBoosts_HeadStartInfo"},
-             {"ShopScreen/ShopBg/MysteryBoxGroup/HeadStartHeading", "ShopMystery_Heading"},
-             {"ShopScreen/ShopBg/MysteryBoxGroup/ViewPrizes/text", "ShopMystery_ViewPricesButtonText"},
-             {"ShopScreen/ShopBg/MysteryBoxGroup/Description", "ShopMystery_GetExcitingPricesCaptionText"},
-             {"ShopScreen/ShopBg/Bundles/Scroll View/Viewport/Content/BuyCashItem3/Description/BestDealTextBg/Label",
-              "ShopBundle_MostPopularTagText"},
-             {"ShopScreen/NotEnoughCurrencyPopupBundles/Container/HeadingText",
-              "Shopbundle_NotEnoughCurrencyPopUpHeading"},
-             {"ShopScreen/NotEnoughCurrencyPopupBundles/Container/DescriptionText",
-              "Shopbundle_NotEnoughCurrencyPopUpCaption"},
-             {"ShopScreen/NotEnoughCurrencyPopupBundles/Container/Button/ButtonText",
-              "Shopbundle_NotEnoughCurrencyPopUpOkButtonText"},
-             {"ShopScreen/NotEnoughCurrencyPopupBoosts/Container/HeadingText",
-              "Shopbundle_NotEnoughCurrencyPopUpHeading"},
-             {"ShopScreen/NotEnoughCurrencyPopupBoosts/Container/DescriptionText",
-              "Shopbundle_NotEnoughCurrencyPopUpCaption"},
-             {"ShopScreen/NotEnoughCurrencyPopupBoosts/Container/Button/ButtonText",
-              "Shopbundle_NotEnoughCurrencyPopUpOkButtonText"},
-         }},
+        {"shop", &LocalizationManagerMenus::shopMenuEnable, ShopMenuScript::TextRows()},
         {"leaderboard",
          &LocalizationManagerMenus::learderboardEnable,
          {

@@ -30,6 +30,34 @@ void LogPurchase(CustomAnalyticsEvent event, int price) {
 }
 }  // namespace
 
+const std::vector<Localization::TextRow>& ShopMenuScript::TextRows() {
+    static const std::vector<Localization::TextRow> rows = {
+        {"ShopScreen/BannerImage/Text", "ShopMenu_HeadingText"},
+        {"ShopScreen/ShopBg/BoostsButton/text", "ShopMenu_TabTextBoost"},
+        {"ShopScreen/ShopBg/BoostsButton/BoostsButtonActive/text", "ShopMenu_TabTextBoost"},
+        {"ShopScreen/ShopBg/BundlesButton/text", "ShopBundle_HeadingText"},
+        {"ShopScreen/ShopBg/BundlesButton/BundlesButtonActive/text", "ShopBundle_HeadingText"},
+        {"ShopScreen/ShopBg/HeadStartGroup/HeadStartHeading", "ShopBoosts_HeadstartText"},
+        {"ShopScreen/ShopBg/HeadStartGroup/Description", "ShopBoosts_HeadStartInfo"},
+        {"ShopScreen/ShopBg/MysteryBoxGroup/HeadStartHeading", "ShopMystery_Heading"},
+        {"ShopScreen/ShopBg/MysteryBoxGroup/ViewPrizes/text", "ShopMystery_ViewPricesButtonText"},
+        {"ShopScreen/ShopBg/MysteryBoxGroup/Description", "ShopMystery_GetExcitingPricesCaptionText"},
+        {"ShopScreen/ShopBg/Bundles/Scroll View/Viewport/Content/BuyCashItem3/Description/BestDealTextBg/Label",
+         "ShopBundle_MostPopularTagText"},
+        {"ShopScreen/NotEnoughCurrencyPopupBundles/Container/HeadingText", "Shopbundle_NotEnoughCurrencyPopUpHeading"},
+        {"ShopScreen/NotEnoughCurrencyPopupBundles/Container/DescriptionText",
+         "Shopbundle_NotEnoughCurrencyPopUpCaption"},
+        {"ShopScreen/NotEnoughCurrencyPopupBundles/Container/Button/ButtonText",
+         "Shopbundle_NotEnoughCurrencyPopUpOkButtonText"},
+        {"ShopScreen/NotEnoughCurrencyPopupBoosts/Container/HeadingText", "Shopbundle_NotEnoughCurrencyPopUpHeading"},
+        {"ShopScreen/NotEnoughCurrencyPopupBoosts/Container/DescriptionText",
+         "Shopbundle_NotEnoughCurrencyPopUpCaption"},
+        {"ShopScreen/NotEnoughCurrencyPopupBoosts/Container/Button/ButtonText",
+         "Shopbundle_NotEnoughCurrencyPopUpOkButtonText"},
+    };
+    return rows;
+}
+
 void ShopMenuScript::VisitFields(engine::FieldVisitor& v) {
     BaseMenu::VisitFields(v);
     v.Field("notEnoughCurrencyPopUpWithOkButtonBundles", notEnoughCurrencyPopUpWithOkButtonBundles);

@@ -6,6 +6,9 @@
 // (SetShop, ShowShop). It opens by growing from half size and closes by
 // shrinking to nothing, then returns to the previous menu screen or hides
 // the panel. Answers the back key itself while shown. Main loop only.
+#include <vector>
+
+#include "data/Localization.h"
 #include "menus/BaseMenu.h"
 #include "platform/Vector3.h"
 
@@ -32,6 +35,10 @@ public:
     static constexpr int kMysteryBoxPrice = 10;
     // The scale a hidden shop is left at.
     static constexpr float kHiddenScale = 0.75f;
+
+    // The shop screen's fixed texts (paths below the canvas), one table for
+    // both scenes that hold a shop.
+    static const std::vector<Localization::TextRow>& TextRows();
 
     void VisitFields(engine::FieldVisitor& v) override;
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/Localization.h"
 #include "platform/Component.h"
 #include "platform/FieldVisitor.h"
 
@@ -17,10 +18,7 @@ public:
 
     void VisitFields(engine::FieldVisitor& v) override;
 
-    struct Row {
-        const char* path;
-        const char* key;
-    };
+    using Row = Localization::TextRow;
     static const std::vector<Row>& Rows();
 
     // The apply step of the scene start.
