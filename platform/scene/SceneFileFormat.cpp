@@ -29,7 +29,8 @@ bool IsListOfPlainLists(const Json& j) {
 
 std::string Plain(const Json& j) {
     if (j.is_number_float()) return ShortestFloatText(static_cast<float>(j.get<double>()));
-    return j.dump(-1, ' ', false, Json::error_handler_t::strict);
+    // Texts read from files are valid UTF-8; others (a script's words, a text set at run time) may not be.
+    return j.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 std::string InlineList(const Json& list) {

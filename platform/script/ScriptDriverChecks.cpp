@@ -42,7 +42,7 @@ std::string Check(Form form, const Json& found, const std::vector<std::string>& 
     switch (form) {
         case Form::Text:
             if (words.size() != 1) return "usage";
-            shown = Json(words[0]).dump();
+            shown = SceneFileFormat::OneLine(Json(words[0]));
             ok = found == words[0];
             return "";
         case Form::Flag:

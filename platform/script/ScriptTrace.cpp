@@ -36,7 +36,7 @@ void ScriptTrace::WriteFrame(const ScriptMotion& motion) {
                         {"active", o->activeInHierarchy()}};
     }
     line["paths"] = values;
-    *out_ << line.dump() << '\n';
+    *out_ << line.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "ScriptDriverFixture.h"
 #include "platform/Time.h"
 #include "platform/script/ScriptRun.h"
+#include "platform/ui/Text.h"
 
 using namespace engine;
 
@@ -114,6 +115,17 @@ TEST_F(ScriptViewsTest, TraceWritesAJsonLinePerFrame) {
     EXPECT_GT(frames[4]["gameTime"].get<double>(), frames[0]["gameTime"].get<double>());
 }
 
+TEST_F(ScriptViewsTest, BytesThatAreNotUtf8AreWrittenReplaced) {
+    LoadFixture();
+    std::ostringstream trace;
+    driver.SetTraceOutput(&trace);
+    ScriptDriver::FindPath("Canvas/Title")->GetComponent<Text>()->text = "Fix\xffture";
+    ASSERT_EQ(driver.RunScript("trace \"Box\xff\"\nframes 1\nprint text Canvas/Title"), "");
+    EXPECT_EQ(out.str(), "text Canvas/Title = \"Fix\xef\xbf\xbdture\"\n");
+    const auto line = nlohmann::json::parse(trace.str());
+    EXPECT_TRUE(line["paths"]["Box\xef\xbf\xbd"].is_null()) << trace.str();
+}
+
 TEST_F(ScriptViewsTest, TraceFileOfTheHeadlessRun) {
     const std::string path = ::testing::TempDir() + "script-views-trace.jsonl";
     std::ostringstream err;
@@ -195,6 +207,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "Rigidbody at 'Box' has no field 'mass'; its fields: drag, angularDrag, useGravity, isKinematic, "
                  "freezeRotationX, freezeRotationY, freezeRotationZ"},
         ViewCase{"print field Box Rigidbody", "a field is named Component.field, not 'Rigidbody'"},
+        // Bytes that are not UTF-8 are shown replaced, never thrown on.
+        ViewCase{"expect text Canvas/Title \"\xff\"",
+                 "expected text at 'Canvas/Title' to be \"\xef\xbf\xbd\", found \"Fixture\""},
+        ViewCase{"expect field Canvas/Title Text.text \"\xff\"",
+                 "expected Text.text at 'Canvas/Title' to be \"\xef\xbf\xbd\", found \"Fixture\""},
         // Existence never fails by itself; a wrong expectation does.
         ViewCase{"expect exists Nowhere false", ""}, ViewCase{"expect exists Canvas/Hidden true", ""},
         ViewCase{"expect exists \"Red Box/Top\" false", "expected exists at 'Red Box/Top' to be false, found true"},
