@@ -1,7 +1,6 @@
 #include "platform/script/ScriptRun.h"
 
 #include <fstream>
-#include <sstream>
 
 #include "platform/script/ScriptDriver.h"
 
@@ -9,12 +8,16 @@ namespace engine {
 
 int ScriptRun::RunFile(const std::string& path, std::ostream& out, std::ostream& err, const std::string& tracePath) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // A directory opens as a stream and fails at its first read: that is an
+    // unreadable script, never an empty one that passes.
+    std::string text;
+    char block[4096];
+    while (in && (in.read(block, sizeof block), in.gcount() > 0))
+        text.append(block, static_cast<std::size_t>(in.gcount()));
+    if (!in.is_open() || in.bad()) {
         err << "cannot read script '" << path << "'\n";
         return kUnreadable;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     std::ofstream trace;
     if (!tracePath.empty()) {
         trace.open(tracePath, std::ios::binary | std::ios::trunc);
@@ -25,7 +28,7 @@ int ScriptRun::RunFile(const std::string& path, std::ostream& out, std::ostream&
     }
     ScriptDriver driver(out);
     if (trace.is_open()) driver.SetTraceOutput(&trace);
-    std::string error = driver.RunScript(text.str(), path);
+    std::string error = driver.RunScript(text, path);
     if (trace.is_open()) {
         trace.close();
         if (!trace) {

@@ -18,6 +18,8 @@ TEST_F(ScriptDriverTest, FixtureScriptPassesAndFailingScriptFails) {
     EXPECT_EQ(ScriptRun::RunFile(kScripts + "fixture-fails.txt", out, err2), ScriptRun::kFailed);
     EXPECT_NE(err2.str().find("fixture-fails.txt:4: cannot press 'Canvas/Hidden'"), std::string::npos) << err2.str();
     EXPECT_EQ(ScriptRun::RunFile(kScripts + "no-such-script.txt", out, err2), ScriptRun::kUnreadable);
+    EXPECT_EQ(ScriptRun::RunFile(kScripts, out, err2), ScriptRun::kUnreadable) << "a directory is not an empty script";
+    EXPECT_NE(err2.str().find("cannot read script '" + kScripts + "'"), std::string::npos) << err2.str();
 }
 
 TEST_F(ScriptDriverTest, FramesAndSecondsAdvanceFixedFrames) {
