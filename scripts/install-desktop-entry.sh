@@ -23,10 +23,25 @@ if [ ! -x "$binary" ]; then
   exit 1
 fi
 
+case "$binary" in
+  *$'\n'* | *%*)
+    echo "The game's path $binary holds a line break or a %, which desktops do not start from an entry" >&2
+    exit 1
+    ;;
+esac
+
 mkdir -p "$applications"
-# The path is quoted for the desktop entry's Exec key (blanks and quotes escaped).
-quoted="\"$(printf '%s' "$binary" | sed 's/[\\"`$]/\\\\&/g')\""
-sed "s|^Exec=highway-hopper |Exec=${quoted//|/\\|} |" assets/desktop/highway-hopper.desktop > "$entry"
+# The path as one quoted argument of the desktop entry's Exec key: inside the
+# quotes \ " ` $ take a backslash, and the key's value, being a string,
+# doubles every backslash again.
+quoted="$(printf '%s' "$binary" | sed 's/[\\"`$]/\\&/g')"
+quoted="\"${quoted//\\/\\\\}\""
+while IFS= read -r line; do
+  case "$line" in
+    "Exec=highway-hopper "*) line="Exec=$quoted ${line#Exec=highway-hopper }" ;;
+  esac
+  printf '%s\n' "$line"
+done < assets/desktop/highway-hopper.desktop > "$entry"
 command -v update-desktop-database >/dev/null && update-desktop-database "$applications" || true
 command -v xdg-mime >/dev/null && xdg-mime default highway-hopper.desktop x-scheme-handler/highway-hopper
 echo "Installed $entry"
