@@ -222,6 +222,12 @@ bool LinkHandOver::HandOver(std::string_view link, std::string& reason) {
             std::this_thread::sleep_for(kConnectPause);
             continue;
         }
+        // The listening end must be a game of this user, not someone else's socket in its place.
+        if (!SameUser(fd)) {
+            ::close(fd);
+            reason = path + " is listened on by another user";
+            return false;
+        }
         SetTimeouts(fd);
         const bool sent = WriteAll(fd, link) && ::shutdown(fd, SHUT_WR) == 0;
         const std::string answer = sent ? ReadUpTo(fd, 16) : "";

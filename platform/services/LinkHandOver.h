@@ -4,9 +4,9 @@
 // and listens on a local socket in the user's runtime directory; a later
 // launch for the same directory finds the claim taken and hands its deep
 // link to the running game through that socket instead of running a second
-// game on the same save. Only a peer of the same user is listened to, and a
-// handed-over text is read up to kMaxMessageBytes; its sanitising is the
-// receiver's (DeepLinkService::ReceiveLink).
+// game on the same save. Only a peer of the same user is listened to or
+// handed a link, and a handed-over text is read up to kMaxMessageBytes; its
+// sanitising is the receiver's (DeepLinkService::ReceiveLink).
 //
 // The socket is "$XDG_RUNTIME_DIR/highway-hopper-<hash of the directory>.sock",
 // or, without a runtime directory, the same name in a private

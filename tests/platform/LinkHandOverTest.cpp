@@ -3,10 +3,16 @@
 // private, and a stale one left by an ended game is replaced.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <condition_variable>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -124,6 +130,47 @@ TEST_F(HandOver, ALongTextIsReadOnlyUpToTheLimit) {
     const auto texts = Received(1);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].size(), LinkHandOver::kMaxMessageBytes);
+}
+
+TEST_F(HandOver, NoLinkIsHandedToASocketAnotherUserListensOn) {
+    if (::geteuid() != 0) GTEST_SKIP() << "listening as another user needs root";
+    LinkHandOver first(dir);
+    ASSERT_EQ(first.ClaimDirectory(), LinkHandOver::Claim::First);
+    // Another user's socket in the running game's place, answering as a game would.
+    const std::string path = LinkHandOver::SocketPath(dir);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t other = ::fork();
+    if (other == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (::setresgid(kNobody, kNobody, kNobody) != 0 || ::setresuid(kNobody, kNobody, kNobody) != 0 ||
+            ::listen(fd, 1) != 0)
+            ::_exit(1);
+        const char one = 1;
+        if (::write(ready[1], &one, 1) != 1) ::_exit(1);
+        const int peer = ::accept(fd, nullptr, nullptr);
+        char buffer[256];
+        while (::read(peer, buffer, sizeof buffer) > 0) {}
+        if (::write(peer, "ok\n", 3) != 3) ::_exit(1);
+        ::_exit(0);
+    }
+    ::close(fd);
+    char one = 0;
+    ASSERT_EQ(::read(ready[0], &one, 1), 1);
+    LinkHandOver second(dir);
+    ASSERT_EQ(second.ClaimDirectory(), LinkHandOver::Claim::Taken);
+    std::string reason;
+    EXPECT_FALSE(second.HandOver("highway-hopper://x", reason));
+    EXPECT_NE(reason.find("another user"), std::string::npos) << reason;
+    ::kill(other, SIGKILL);
+    ::waitpid(other, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
 }
 
 TEST_F(HandOver, ARuntimeDirectoryOthersMayEnterIsNotUsed) {
