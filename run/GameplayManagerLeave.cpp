@@ -56,8 +56,10 @@ engine::Sequence GameplayManager::ChangeTimeScale(float finalTimeScale) {
 void GameplayManager::OnApplicationPause(bool) { PauseOnInterruption(); }
 void GameplayManager::OnApplicationFocus(bool) { PauseOnInterruption(); }
 
+// A run that is over stays on its end screens: the ends of the tutorial run
+// and of the capture lesson leave pauseEnabled set.
 void GameplayManager::PauseOnInterruption() {
-    if (!gamePaused && pauseEnabled && !carCelebrations) PauseButton();
+    if (!gamePaused && pauseEnabled && !carCelebrations && !dead) PauseButton();
 }
 
 void GameplayManager::Resume() {

@@ -228,6 +228,12 @@ INSTANTIATE_TEST_SUITE_P(
                     [](GameplayManager& r) { r.carCelebrations = true; },
                     {},
                     {"PauseScreen"},
+                    [](GameplayManager& r) { EXPECT_FALSE(r.gamePaused); }},
+        BackKeyCase{"nothing open yet after the run ended",  // the wait before the end screens
+                    {},
+                    [](GameplayManager& r) { r.Death(false); },
+                    {},
+                    {"PauseScreen"},
                     [](GameplayManager& r) { EXPECT_FALSE(r.gamePaused); }}),
     [](const ::testing::TestParamInfo<BackKeyCase>& info) { return "Case" + std::to_string(info.index); });
 

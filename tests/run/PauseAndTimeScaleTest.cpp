@@ -42,15 +42,17 @@ struct InterruptionCase {
     const char* what;
     float afterSetUp;  // seconds of game time since set-up
     bool celebration;
+    bool ended;  // the run ended as the tutorial's and the capture lesson's last steps end it
     bool paused;
 };
 
 class Interruption : public PauseAndTimeScale, public ::testing::WithParamInterface<InterruptionCase> {};
 
-TEST_P(Interruption, PausesOnlyFromOneAndAHalfSecondsAndNotDuringTheCelebration) {
+TEST_P(Interruption, PausesOnlyFromOneAndAHalfSecondsAndNotDuringTheCelebrationNorOnceTheRunEnded) {
     const InterruptionCase& c = GetParam();
     RealSeconds(c.afterSetUp);
     run->carCelebrations = c.celebration;
+    if (c.ended) run->Death(false);
     for (bool value : {false, true}) {
         engine::Engine::Get().SendApplicationFocus(value);
         engine::Engine::Get().SendApplicationPause(value);
@@ -60,9 +62,10 @@ TEST_P(Interruption, PausesOnlyFromOneAndAHalfSecondsAndNotDuringTheCelebration)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Interruption,
-                         ::testing::Values(InterruptionCase{"too early", 1.3f, false, false},
-                                           InterruptionCase{"after the wait", 1.6f, false, true},
-                                           InterruptionCase{"during the celebration", 1.6f, true, false}));
+                         ::testing::Values(InterruptionCase{"too early", 1.3f, false, false, false},
+                                           InterruptionCase{"after the wait", 1.6f, false, false, true},
+                                           InterruptionCase{"during the celebration", 1.6f, true, false, false},
+                                           InterruptionCase{"after the run ended", 1.6f, false, true, false}));
 
 TEST_F(PauseAndTimeScale, TutorialRunCashValuesStayThoseOfTheStart) {
     const CashDropValues& cash = GameItemsCatalogue::CashValues();
