@@ -78,9 +78,18 @@ void PreferenceStore::LoadFrom(const std::string& file) {
         SetAside(file, read.reason);
         return;
     }
-    const auto json = nlohmann::json::parse(read.bytes.begin(), read.bytes.end(), nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        SetAside(file, json.is_discarded() ? "not JSON" : "not an object");
+    bool tooDeep = false;
+    const auto json = nlohmann::json::parse(
+        read.bytes.begin(), read.bytes.end(),
+        [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+            if (depth > kMaxNesting) tooDeep = true;
+            return true;
+        },
+        false);
+    if (json.is_discarded() || !json.is_object() || tooDeep) {
+        SetAside(file, json.is_discarded() ? "not JSON"
+                       : tooDeep           ? "values nested more than " + std::to_string(kMaxNesting) + " deep"
+                                           : "not an object");
         return;
     }
     for (const auto& [key, value] : json.items()) {

@@ -9,7 +9,8 @@
 // pending changes of the current one first.
 //
 // A file that cannot be read (not a regular file, larger than
-// kMaxFileBytes, a read error, not a JSON object) is logged and moved aside,
+// kMaxFileBytes, a read error, not a JSON object, nested deeper than
+// kMaxNesting) is logged and moved aside,
 // and the store starts empty; when it cannot be moved aside it is kept and
 // nothing is written over it. A value that is neither a text nor a number in
 // the int range is logged and reads as absent; it is written back as it
@@ -23,6 +24,9 @@ class PreferenceStore {
 public:
     // A preferences file holds a few kilobytes; a longer one is taken for a damaged one.
     static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
+    // The game writes a flat object; values nested deeper than this are taken
+    // for a damaged file (copying or writing them would run out of stack).
+    static constexpr int kMaxNesting = 64;
 
     static int GetInt(const std::string& key, int defaultValue = 0);
     static std::string GetString(const std::string& key, const std::string& defaultValue = "");

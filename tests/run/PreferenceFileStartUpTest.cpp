@@ -108,6 +108,13 @@ INSTANTIATE_TEST_SUITE_P(
                            "more than the 1048576 bytes", Kept::MovedAside, nullptr},
         HostilePreferences{"CutShort", [](const fs::path& file) { WriteText(file, kLaterLaunch.substr(0, 30)); },
                            "is damaged (not JSON)", Kept::MovedAside, nullptr},
+        HostilePreferences{"NestedTooDeep",
+                           [](const fs::path& file) {
+                               const std::size_t depth = 100'000;
+                               WriteText(file, R"({"TutorialStagePP": 5, "k": )" + std::string(depth, '[') +
+                                                   std::string(depth, ']') + "}");
+                           },
+                           "is damaged (values nested more than 64 deep)", Kept::MovedAside, nullptr},
         HostilePreferences{"CutShortWithEveryNameTaken",
                            [](const fs::path& file) {
                                TakeEveryAsideName(file, true);
