@@ -10,6 +10,7 @@
 #include "run/GameplayManager.h"
 #include "services/AdPluginManager.h"
 #include "services/AnalyticsManager.h"
+#include "services/AppoDealContainer.h"
 #include "services/CustomAnalyticsEvent.h"
 #include "run_screens/RunScreenParts.h"
 #include "platform/ObjectRefs.h"
@@ -314,6 +315,9 @@ void IngameMenuController::OnUpdate() {
 }
 
 void IngameMenuController::HandleBackKey() {
+    // The advertising consent popup, over the continue offer or the death
+    // screen, takes the key itself; the screens under it keep theirs.
+    if (engine::Engine::Get().FindObjectOfType<AppoDealContainer>()) return;
     GameplayManager* run = GameplayManager::instance.Get();
     if (ObjectRefs::IsShown(shop)) {
         // The panel takes its own back step on the same press, then is hidden at once.

@@ -3,7 +3,8 @@
 // place where the run's screens, popups and HUD objects are opened and
 // closed. Each full screen opens through one switch that also hides the HUD
 // and shows the currency bar, and fills the screen's own component. Polls the
-// back key once per frame and walks the run's screens in a fixed order. Every
+// back key once per frame and walks the run's screens in a fixed order (not
+// while the advertising consent popup, which answers the key, is open). Every
 // referenced object is scene data and must exist. Main loop only.
 #include <string>
 

@@ -3,6 +3,7 @@
 #include "RunSceneFixture.h"
 #include "data/PlayerProfile.h"
 #include "platform/PreferenceStore.h"
+#include "services/AppoDealContainer.h"
 
 namespace {
 
@@ -155,6 +156,10 @@ TEST_P(BackKey, ActsOnTheFirstScreenInTheFixedOrder) {
 }
 
 const auto kNothing = [](GameplayManager&) {};
+// The advertising consent popup, as the first advert request opens it.
+const auto OpenConsentPopup = [](GameplayManager&) {
+    engine::SceneObject::Create("AppoDealPopupRoot(Clone)")->AddComponent<AppoDealContainer>();
+};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BackKey,
@@ -229,6 +234,18 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     {"PauseScreen"},
                     [](GameplayManager& r) { EXPECT_FALSE(r.gamePaused); }},
+        BackKeyCase{"consent popup over the continue offer",  // the popup answers the key itself
+                    {"ContinuePopup"},
+                    OpenConsentPopup,
+                    {"ContinuePopup"},
+                    {},
+                    [](GameplayManager& r) { EXPECT_FALSE(r.dead); }},
+        BackKeyCase{"consent popup over the death screen",
+                    {"DeathScreen"},
+                    OpenConsentPopup,
+                    {"DeathScreen"},
+                    {"LoadingScreen"},
+                    [](GameplayManager&) { EXPECT_FALSE(engine::Engine::Get().SceneLoadPending()); }},
         BackKeyCase{"nothing open yet after the run ended",  // the wait before the end screens
                     {},
                     [](GameplayManager& r) { r.Death(false); },

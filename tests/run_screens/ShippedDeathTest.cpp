@@ -140,6 +140,25 @@ TEST_F(ShippedDeath, TheFirstAdvertContinueGoesThroughTheShippedConsentPopup) {
     EXPECT_FALSE(ActiveAt("Canvas/ContinuePopup"));
 }
 
+// The back key on the consent popup answers the popup alone: the first press
+// declines, the second leaves it and the first video follows; the continue
+// offer under it is not declined on the way.
+TEST_F(ShippedDeath, TheBackKeyOnTheConsentPopupLeavesTheContinueOfferUnderItStanding) {
+    Play();
+    Fall();
+    Script("press Canvas/ContinuePopup/ContinueGroup/ContinueWithAds\nframes 1\nback");
+    EXPECT_EQ(PlayerProfile::GetResultGdprSdk(), 0);
+    EXPECT_TRUE(ActiveAt(std::string(kConsent) + "DisagreedDetails"));
+    EXPECT_TRUE(ActiveAt("Canvas/ContinuePopup"));
+    EXPECT_FALSE(run->dead);
+    Script("back");
+    engine::AdMediationService::WaitForPendingReport();
+    GameSeconds(1.1);
+    EXPECT_EQ(At("Canvas/AppoDealPopupRoot(Clone)"), nullptr);
+    EXPECT_FALSE(run->dead);
+    EXPECT_EQ(run->numContinueDone, 1);
+}
+
 TEST_F(ShippedDeath, TheBoxesWonAreShownOneByOneBeforeTheDeathScreen) {
     Play();
     run->mysteryBoxesCollected = {2, 1};
