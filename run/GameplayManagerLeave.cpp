@@ -18,7 +18,11 @@ void GameplayManager::PlayFromStartScreen() {
     ingameMenuController->ResumeFromAnyMenu();
 }
 
+// A run that is over stays on its end screens: the ends of the tutorial run
+// and of the capture lesson leave pauseEnabled and the HUD's pause button on
+// for the wait before them.
 void GameplayManager::PauseButton() {
+    if (dead) return;
     gamePaused = true;
     if (ingameMenuController) ingameMenuController->SetPauseMenu(true);
     TellInputPaused();
@@ -56,10 +60,8 @@ engine::Sequence GameplayManager::ChangeTimeScale(float finalTimeScale) {
 void GameplayManager::OnApplicationPause(bool) { PauseOnInterruption(); }
 void GameplayManager::OnApplicationFocus(bool) { PauseOnInterruption(); }
 
-// A run that is over stays on its end screens: the ends of the tutorial run
-// and of the capture lesson leave pauseEnabled set.
 void GameplayManager::PauseOnInterruption() {
-    if (!gamePaused && pauseEnabled && !carCelebrations && !dead) PauseButton();
+    if (!gamePaused && pauseEnabled && !carCelebrations) PauseButton();
 }
 
 void GameplayManager::Resume() {

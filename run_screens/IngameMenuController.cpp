@@ -334,7 +334,7 @@ void IngameMenuController::HandleBackKey() {
         if (run) run->MainMenu(false);
     } else if (ObjectRefs::IsShown(pauseMenu) || ObjectRefs::IsShown(tutorialPauseMenu)) {
         if (run) run->Resume();
-    } else if (run && !run->gamePaused && run->pauseEnabled && !run->GetCarCelebrations() && !run->dead) {
-        run->PauseButton();  // a run that is over waits for its end screens
+    } else if (run && !run->gamePaused && run->pauseEnabled && !run->GetCarCelebrations()) {
+        run->PauseButton();
     }
 }

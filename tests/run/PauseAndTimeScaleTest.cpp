@@ -67,6 +67,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, Interruption,
                                            InterruptionCase{"during the celebration", 1.6f, true, false, false},
                                            InterruptionCase{"after the run ended", 1.6f, false, true, false}));
 
+TEST_F(PauseAndTimeScale, TheHudPauseButtonDoesNothingOnceTheRunEnded) {
+    RealSeconds(1.6f);
+    run->Death(false);  // as the capture lesson's end, with the HUD still up for 0.5 s
+    run->PauseButton();
+    EXPECT_FALSE(run->gamePaused);
+    EXPECT_FALSE(Active("PauseScreen"));
+}
+
 TEST_F(PauseAndTimeScale, TutorialRunCashValuesStayThoseOfTheStart) {
     const CashDropValues& cash = GameItemsCatalogue::CashValues();
     run->tutorialMode = true;
