@@ -4,7 +4,10 @@
 // ride's frames, from the first touch on. The counters give the mean and the
 // 99th percentile of a frame; after 30 s and after 5 minutes of the life and
 // at its end, the live components and those of them a frame visits (with a
-// per-frame call); and where the ride ended (distance, score, 1 while the
+// per-frame call); the live components counted once a second and averaged
+// over the life's first 30 s and over the 30 s up to 5 minutes (one frame's
+// count swings by a fifth with the traffic in view, the means show whether a
+// life's load grows); and where the ride ended (distance, score, 1 while the
 // player still rides). The script checks the score every minute, so a replay
 // that lost the recorded ride stops with an error.
 #include <benchmark/benchmark.h>
@@ -28,6 +31,7 @@ constexpr std::uint64_t kRideSeed = 1;
 constexpr long kFramesPerSecond = 60;
 constexpr long kEarlySample = 30 * kFramesPerSecond;
 constexpr long kLateSample = 300 * kFramesPerSecond;
+constexpr long kMeanWindow = 30 * kFramesPerSecond;
 
 std::vector<std::string> ScriptLines() {
     std::ifstream in(std::string(HH_BENCH_DIR) + "/scripts/long-ride.txt");
@@ -78,6 +82,8 @@ public:
         state.counters["live_30s"] = static_cast<double>(early_.live);
         state.counters["live_5min"] = static_cast<double>(late_.live);
         state.counters["live_end"] = static_cast<double>(liveEnd_.live);
+        state.counters["live_mean_30s"] = early_.Mean();
+        state.counters["live_mean_5min"] = late_.Mean();
         state.counters["per_frame_30s"] = static_cast<double>(early_.perFrame);
         state.counters["per_frame_5min"] = static_cast<double>(late_.perFrame);
         state.counters["per_frame_end"] = static_cast<double>(liveEnd_.perFrame);
@@ -96,6 +102,10 @@ private:
     struct Counts {
         long live = -1;
         long perFrame = -1;
+        // Once-a-second live counts over the window that ends at the sample.
+        long windowSum = 0;
+        long windowCount = 0;
+        double Mean() const { return windowCount ? static_cast<double>(windowSum) / windowCount : 0; }
     };
 
     // Runs a finger's line or "frames N"; false for any other line.
@@ -135,8 +145,18 @@ private:
         const auto end = std::chrono::steady_clock::now();
         frameTimes_.push_back(std::chrono::duration<double>(end - start).count());
         const long life = Frame() - lifeStart_;
+        if (life > 0 && life % kFramesPerSecond == 0) {
+            CountInWindow(early_, kEarlySample, life);
+            CountInWindow(late_, kLateSample, life);
+        }
         if (life == kEarlySample) Sample(early_);
         if (life == kLateSample) Sample(late_);
+    }
+
+    static void CountInWindow(Counts& counts, long sampleAt, long life) {
+        if (life <= sampleAt - kMeanWindow || life > sampleAt) return;
+        counts.windowSum += LiveComponents();
+        ++counts.windowCount;
     }
 
     static void Sample(Counts& counts) {
