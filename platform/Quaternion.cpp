@@ -8,14 +8,22 @@
 namespace engine {
 
 namespace {
-// A quaternion shorter than this normalises to the identity.
-constexpr float kMinNorm = 1e-8f;
 // Past this |sin| of the x angle the Euler angles are taken at the pole (x = +-90, z = 0).
 constexpr float kPoleSin = 0.99999f;
 // Angles within this of a full turn read as 0.
 constexpr float kFullTurnSnap = 1e-4f;
 // Squared lengths below this count as no direction at all.
 constexpr float kDegenerateSqr = 1e-10f;
+
+// AngleAxis about a unit basis axis, to the bit: normalising such an axis
+// divides by exactly 1, and for a zero angle sin(+-0) is +-0 and cos(+-0) is 1,
+// so both are left out.
+Quaternion BasisTurn(float degrees, const Vector3& axis) {
+    float half = degrees * Mathf::Deg2Rad * 0.5f;
+    float s = half == 0 ? half : std::sin(half);
+    float c = half == 0 ? 1.0f : std::cos(half);
+    return {axis.x * s, axis.y * s, axis.z * s, c};
+}
 }  // namespace
 
 Quaternion Quaternion::AngleAxis(float degrees, const Vector3& axis) {
@@ -27,24 +35,7 @@ Quaternion Quaternion::AngleAxis(float degrees, const Vector3& axis) {
 
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
     // Applied to a vector: Z first, then X, then Y.
-    return AngleAxis(yDeg, Vector3::Up()) * AngleAxis(xDeg, Vector3::Right()) * AngleAxis(zDeg, Vector3::Forward());
-}
-
-Quaternion Quaternion::operator*(const Quaternion& o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
-            w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
-}
-
-Vector3 Quaternion::operator*(const Vector3& v) const {
-    Vector3 u{x, y, z};
-    Vector3 t = Vector3::Cross(u, v) * 2.0f;
-    return v + t * w + Vector3::Cross(u, t);
-}
-
-Quaternion Quaternion::Normalized() const {
-    float m = std::sqrt(x * x + y * y + z * z + w * w);
-    if (m < kMinNorm) return Identity();
-    return {x / m, y / m, z / m, w / m};
+    return BasisTurn(yDeg, Vector3::Up()) * BasisTurn(xDeg, Vector3::Right()) * BasisTurn(zDeg, Vector3::Forward());
 }
 
 Vector3 Quaternion::EulerAngles() const {

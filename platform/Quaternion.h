@@ -2,6 +2,8 @@
 // Unit quaternion rotations. Euler angles are in degrees and applied
 // Z first, then X, then Y (roll, pitch, heading). A positive rotation about y
 // turns +z toward +x; a positive rotation about x tips +z toward -y.
+#include <cmath>
+
 #include "platform/Vector3.h"
 
 namespace engine {
@@ -26,10 +28,25 @@ struct Quaternion {
 
     // Euler angles in degrees, each in [0, 360).
     Vector3 EulerAngles() const;
-    Quaternion Normalized() const;
+    // A quaternion shorter than this normalises to the identity.
+    static constexpr float kMinNorm = 1e-8f;
+    // The three below are called for every turn and move of every object:
+    // kept here so that callers inline them.
+    Quaternion Normalized() const {
+        float m = std::sqrt(x * x + y * y + z * z + w * w);
+        if (m < kMinNorm) return Identity();
+        return {x / m, y / m, z / m, w / m};
+    }
 
-    Quaternion operator*(const Quaternion& o) const;
-    Vector3 operator*(const Vector3& v) const;
+    Quaternion operator*(const Quaternion& o) const {
+        return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
+                w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
+    }
+    Vector3 operator*(const Vector3& v) const {
+        Vector3 u{x, y, z};
+        Vector3 t = Vector3::Cross(u, v) * 2.0f;
+        return v + t * w + Vector3::Cross(u, t);
+    }
     bool operator==(const Quaternion& o) const { return x == o.x && y == o.y && z == o.z && w == o.w; }
 };
 

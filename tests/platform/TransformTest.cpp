@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 #include "platform/Engine.h"
 
@@ -47,6 +49,22 @@ INSTANTIATE_TEST_SUITE_P(Headings, EulerConventions,
                                            EulerCase{{90, 30, 0}, {0, -1, 0}, {c30, 0, -s30}},
                                            // roll turns +x toward +y
                                            EulerCase{{0, 0, 90}, {0, 0, 1}, {0, 1, 0}}));
+
+// Euler angles build the same bits as the product of the three axis turns,
+// signed zeros included: turns and moves of every object depend on them.
+TEST(EulerBits, EqualTheProductOfTheAxisTurns) {
+    const float tiny = std::numeric_limits<float>::denorm_min();
+    const float angles[] = {0.0f, -0.0f, tiny, -tiny, 1e-30f, 0.25f, -1.5f, 90, -90, 180, -180, 270, 359.99f, 720.5f};
+    for (float x : angles)
+        for (float y : angles)
+            for (float z : angles) {
+                const Quaternion general = Quaternion::AngleAxis(y, Vector3::Up()) *
+                                           Quaternion::AngleAxis(x, Vector3::Right()) *
+                                           Quaternion::AngleAxis(z, Vector3::Forward());
+                const Quaternion made = Quaternion::Euler(x, y, z);
+                EXPECT_EQ(0, std::memcmp(&general, &made, sizeof made)) << x << ", " << y << ", " << z;
+            }
+}
 
 TEST(TransformTest, WorldAndLocalFollowTheParentChain) {
     Engine::Get().Reset();
