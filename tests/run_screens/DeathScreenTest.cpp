@@ -1,7 +1,9 @@
+#include <cmath>
 #include <memory>
 #include <vector>
 
 #include "run/DeathFixture.h"
+#include "platform/Mathf.h"
 #include "data/Localization.h"
 #include "run_screens/DeathMissionsPopup.h"
 #include "run_screens/ScreenChildren.h"
@@ -45,6 +47,24 @@ TEST_F(DeathScreen, WithCashAndAnAdvertTheCountStartsAfterOneSecond) {
     EXPECT_NE(counting, "0");
     EXPECT_NE(counting, "2,000");
     EXPECT_EQ(After(0.5f).first, "2,000");
+}
+
+// The rays behind the doubler turn while it is offered and stand still once it was pressed.
+TEST_F(DeathScreen, TheSunraysBehindTheDoublerTurnUntilItIsPressed) {
+    Start();
+    run->numCashCollected = 200;
+    menus->SetDeathMenu(true);
+    ASSERT_TRUE(Shown("DoublerGroup"));
+    const engine::Transform& rays = Child(menus->deathMenu.Get(), "DoublerGroup/ContainerMask/Sunrays")->transform();
+    const auto angle = [&] { return rays.localEulerAngles().z; };
+    const float before = angle();
+    After(0.25f);
+    const float turned = angle();
+    EXPECT_GT(std::abs(engine::Mathf::DeltaAngle(before, turned)), 5.0f) << "the rays stand still";
+    menus->CashDoublerButton();
+    const float pressed = angle();
+    After(0.25f);
+    EXPECT_FLOAT_EQ(angle(), pressed);
 }
 
 TEST_F(DeathScreen, NoAdvertMeansNoDoublerAndTheButtonOpensTheNoAdvertPopup) {
