@@ -9,7 +9,6 @@
 #include "app/frontend/UiTextLayout.h"
 #include "platform/Mathf.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 
@@ -91,12 +90,8 @@ void UiRenderer::DrawImage(const engine::Image& image, const engine::UiDrawItem&
 }
 
 void UiRenderer::DrawText(const engine::Text& text, const engine::UiDrawItem& item) {
-    engine::RectTransform* rt = text.rectTransform();
-    if (!rt || text.color.a <= 0) return;
-    float unitHeight = rt->rect().height;
-    float screenHeight = engine::Vector2::Distance(item.corners[0], item.corners[1]);
-    if (unitHeight <= 0 || screenHeight <= 0) return;
-    int pixelSize = static_cast<int>(std::lround(text.fontSize * screenHeight / unitHeight));
+    if (text.color.a <= 0) return;
+    const int pixelSize = UiTextLayout::PixelSize(text, item);
     if (pixelSize < 4) return;
     for (const PlacedWord& w : UiTextLayout::Layout(text, item.bounds, pixelSize, text_)) {
         if (w.sprite >= 0) {

@@ -1,8 +1,12 @@
 #include "app/frontend/UiTextLayout.h"
 
+#include <cmath>
+
 #include "app/frontend/TextCache.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/TextAnchor.h"
+#include "platform/ui/UiSystem.h"
 
 namespace frontend {
 namespace {
@@ -11,6 +15,15 @@ struct Line {
     float width = 0;
 };
 }  // namespace
+
+int UiTextLayout::PixelSize(const engine::Text& text, const engine::UiDrawItem& item) {
+    engine::RectTransform* rt = text.rectTransform();
+    if (!rt) return 0;
+    const float unitHeight = rt->rect().height;
+    const float screenHeight = engine::Vector2::Distance(item.corners[0], item.corners[1]);
+    if (unitHeight <= 0 || screenHeight <= 0) return 0;
+    return static_cast<int>(std::lround(text.fontSize * screenHeight / unitHeight));
+}
 
 std::vector<PlacedWord> UiTextLayout::Layout(const engine::Text& text, const engine::Rect& box, int pixelSize,
                                              TextCache& cache) {

@@ -10,7 +10,8 @@
 
 namespace engine {
 class Text;
-}
+struct UiDrawItem;
+}  // namespace engine
 
 namespace frontend {
 
@@ -26,6 +27,9 @@ struct PlacedWord {
 
 class UiTextLayout {
 public:
+    // The font size in pixels at which the text of that draw item is drawn: its
+    // font size in canvas units times the item's on-screen scale; below 4 it is not drawn.
+    static int PixelSize(const engine::Text& text, const engine::UiDrawItem& item);
     static std::vector<PlacedWord> Layout(const engine::Text& text, const engine::Rect& box, int pixelSize,
                                           TextCache& cache);
 };
