@@ -55,8 +55,7 @@ engine::Sequence VehicleSinkHoleAnimation::RotateDownward() {
         const float y = engine::Mathf::Lerp(initialPositionY, targetY, since / rotationDuration);
         const engine::Vector3 p = t.position();
         t.SetPosition({p.x, y, p.z});
-        t.SetRotation(engine::Quaternion::Slerp(initialRotation, targetRotation,
-                                                engine::Mathf::Clamp01(timeElapsed / rotationDuration)));
+        t.SetRotation(engine::Quaternion::Lerp(initialRotation, targetRotation, timeElapsed / rotationDuration));
         if (timeElapsed > rotationDuration) {
             t.SetRotation(targetRotation);
             co_return;

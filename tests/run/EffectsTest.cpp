@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,39 @@ TEST_P(EffectsSinkHole, TheDropTargetIsAnAbsoluteHeight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, EffectsSinkHole, ::testing::Values(0.0f, 0.5f));
+
+// The pitch after a share t of the drop, by normalised interpolation from no
+// turn to a turn of `tilt` degrees about x: the weighted sum of the two
+// rotations, normalised, turns by 2 atan2(t sin(h), 1 - t + t cos(h)).
+float NormalisedPitch(float tilt, float t) {
+    const double h = tilt * std::numbers::pi / 360.0;
+    return static_cast<float>(2.0 * std::atan2(t * std::sin(h), 1.0 - t + t * std::cos(h)) * 180.0 / std::numbers::pi);
+}
+
+class EffectsSinkHoleTilt : public Effects, public ::testing::WithParamInterface<float> {};
+
+TEST_P(EffectsSinkHoleTilt, TheDropTipsByNormalisedInterpolation) {
+    const float tilt = GetParam();
+    engine::SceneObject* car = engine::SceneObject::Create("Car");
+    car->transform().SetPosition({3.65f, 0, 50});
+    car->AddComponent<engine::BoxCollider>();
+    auto* fall = car->AddComponent<VehicleSinkHoleAnimation>();
+    fall->targetXRotation = tilt;
+    fall->StartSinkHoleAnimation(nullptr);
+    int dropFrames = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        Frames(1);
+        if (!fall->IsSequenceRunning("RotateDownward") || fall->timeElapsed == 0) continue;
+        ++dropFrames;
+        const float share = fall->timeElapsed / fall->rotationDuration;
+        EXPECT_NEAR(car->transform().eulerAngles().x, NormalisedPitch(tilt, share), 0.002f)
+            << "tilt " << tilt << ", share " << share;
+    }
+    EXPECT_GE(dropFrames, 10) << "the drop was followed frame by frame";
+    EXPECT_NEAR(car->transform().eulerAngles().x, tilt, 0.01f) << "it ends at the full tilt";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tilts, EffectsSinkHoleTilt, ::testing::Values(27.28f, 80.0f));
 
 // The shipped templates whose root particle system does not loop: the hit,
 // collect and impact effects the run spawns once and forgets.
