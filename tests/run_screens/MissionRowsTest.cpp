@@ -1,5 +1,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
 #include "run_screens/MissionPanelSetter.h"
 #include "ShippedRunFixture.h"
 
@@ -60,6 +62,24 @@ INSTANTIATE_TEST_SUITE_P(
                       ShownCase{"under way", 4, MissionStatus::Active, "In Progress...", "4", "/10", 0.4f, false},
                       ShownCase{"all done, still active", 10, MissionStatus::Active, "Completed", "", "", 1, true},
                       ShownCase{"completed", 10, MissionStatus::Completed, "Completed", "", "", 1, true}));
+
+// A completed mission's claim button reads as a button: it carries a label and
+// lies over the whole (full) bar rather than over a part of it.
+TEST_F(MissionRows, TheClaimButtonIsLabelledAndCoversTheWholeBar) {
+    SetProgress(*Missions()[0], Missions()[0]->targetCount, MissionStatus::Completed);
+    menus->UpdateMissionPanels();
+    const std::string button = std::string(kRow) + "/ClaimButton";
+    ASSERT_TRUE(ActiveAt(button));
+    const auto* label = At(button)->GetComponentInChildren<engine::Text>();
+    ASSERT_NE(label, nullptr) << "no label on the claim button";
+    EXPECT_TRUE(label->sceneObject().activeInHierarchy());
+    EXPECT_NE(label->text, "");
+    const auto onScreen = [](const std::string& path) {
+        return engine::UiSystem::ScreenRect(static_cast<engine::RectTransform&>(At(path)->transform()));
+    };
+    const engine::Rect bar = onScreen(std::string(kRow) + "/StatusImage");
+    EXPECT_EQ(engine::Rect::Intersect(onScreen(button), bar), bar) << "the button covers a part of the bar";
+}
 
 TEST_F(MissionRows, ClaimPaysSlidesTheRowOutAndBringsTheNextMissionIn) {
     Mission& m = *Missions()[0];
