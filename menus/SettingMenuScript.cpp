@@ -80,6 +80,5 @@ void SettingMenuScript::OnUpdate() {
         if (menuController) menuController->ShowMenu(MenuType::MainMenuScreen);
     }
     // The consent popup answers the back key itself while it is open.
-    if (engine::Input::BackPressed() && !engine::Engine::Get().FindObjectOfType<AppoDealContainer>())
-        HomeButtonCallback();
+    if (engine::Input::BackPressed() && !AppoDealContainer::IsOpen()) HomeButtonCallback();
 }

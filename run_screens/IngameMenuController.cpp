@@ -317,7 +317,7 @@ void IngameMenuController::OnUpdate() {
 void IngameMenuController::HandleBackKey() {
     // The advertising consent popup, over the continue offer or the death
     // screen, takes the key itself; the screens under it keep theirs.
-    if (engine::Engine::Get().FindObjectOfType<AppoDealContainer>()) return;
+    if (AppoDealContainer::IsOpen()) return;
     GameplayManager* run = GameplayManager::instance.Get();
     if (ObjectRefs::IsShown(shop)) {
         // The panel takes its own back step on the same press, then is hidden at once.

@@ -13,6 +13,8 @@
 
 using engine::ObjectRefs;
 
+bool AppoDealContainer::IsOpen() { return engine::Engine::Get().FindObjectOfType<AppoDealContainer>() != nullptr; }
+
 void AppoDealContainer::VisitFields(engine::FieldVisitor& v) {
     v.Field("initialDetails", initialDetails);
     v.Field("agreedDetails", agreedDetails);

@@ -13,6 +13,10 @@ public:
     engine::ObjectRef<engine::SceneObject> notAgreedDetails;
     engine::ObjectRef<engine::SceneObject> canvas;
 
+    // Whether a consent popup stands on the screen. It answers the back key
+    // itself, so the screens under it leave the key alone meanwhile.
+    static bool IsOpen();
+
     void VisitFields(engine::FieldVisitor& v) override;
 
     void AgreedButtonCallBack();
